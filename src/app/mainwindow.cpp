@@ -1,0 +1,327 @@
+#include "app/mainwindow.h"
+
+#include "app/login.h"
+#include "app/loginpanel.h"
+#include "app/seasons.h"
+#include "app/userstab.h"
+#include "matches/gamesheetstab.h"
+#include "matches/statisticstab.h"
+#include "officials/coachestab.h"
+#include "officials/refereestab.h"
+#include "officials/scorekeeperstab.h"
+#include "players/playerstab.h"
+#include "registry/clubstab.h"
+#include "registry/codeliststab.h"
+#include "registry/leaguestab.h"
+#include "registry/licencetab.h"
+#include "registry/playerdetailstab.h"
+#include "registry/selectionstab.h"
+#include "ui/gridfontsize.h"
+#include "ui/pagecontrol.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace dz {
+
+namespace {
+// Small drawn icon for a tab button: a coloured disc with the caption's initial.
+QIcon tabIcon(const QString& caption, const QColor& colour)
+{
+    QPixmap pix(20, 20);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 18, 18);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, caption.left(1).toUpper());
+    return QIcon(pix);
+}
+} // namespace
+
+MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db, ui::Prompter& prompter,
+                       QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_settings(settings), m_db(db), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    // 1. report folder
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_session.mg_LocalSaveFolder = (docs.isEmpty() ? QString() : docs) + QStringLiteral("/Darizudu_RAZovo/");
+    m_session.mg_Exepath = QCoreApplication::applicationDirPath();
+
+    m_lookups = new ui::Lookups(m_db, this);
+    buildPanels();
+    m_loading = new ui::LoadingPanel(this);
+    m_ctx = std::make_unique<ui::Context>(
+        ui::Context{m_session, m_db, m_prompter, *m_lookups, *m_loading, m_settings});
+    buildTabs();
+    buildMenu();
+
+    m_largePhoto = new QFrame(this);
+    m_largePhoto->setObjectName(QStringLiteral("PanImgPlayerLarge"));
+    m_largePhoto->setFrameShape(QFrame::Box);
+    m_largePhoto->hide();
+    m_largePhoto->resize(170, 508);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize s = screen->size();
+        m_largePhoto->move(s.width() / 2 - 85, s.height() / 2 - 254);
+    }
+
+    m_login = new LoginPanel(m_session, this);
+    m_login->hide();
+    statusBar()->setObjectName(QStringLiteral("StatusBarLogin"));
+    statusBar()->setSizeGripEnabled(false);
+
+    // 5. edition-dependent settings
+    setWindowTitle(QString::fromLatin1(m_session.info().windowCaption));
+    setInterfaceLanguage(m_session.info().interfaceLanguage);
+    m_prompter.setTitle(windowTitle());
+
+    m_seasons = std::make_unique<Seasons>(*m_ctx, *this);
+    m_loginController = std::make_unique<LoginController>(*this);
+    connect(m_login, &LoginPanel::loginRequested, this, [this] { m_loginController->login(); });
+    connect(m_seasonList, &QComboBox::currentIndexChanged, this, [this](int) { m_seasons->changeSeason(); });
+
+    // 7. connect; the login connects again and reports its own failure
+    connectAtStart();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPanels()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("CentralArea"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+
+    m_mainPanel = new QFrame(central);
+    m_mainPanel->setObjectName(QStringLiteral("Panel2"));
+    m_mainPanel->setAutoFillBackground(true);
+    auto* bar = new QHBoxLayout(m_mainPanel);
+    bar->setContentsMargins(8, 4, 8, 4);
+    m_seasonCaption = new QLabel(m_mainPanel);
+    m_seasonCaption->setObjectName(QStringLiteral("LabAktivnaSezona"));
+    m_seasonList = new QComboBox(m_mainPanel);
+    m_seasonList->setObjectName(QStringLiteral("ComboBoxSezona"));
+    m_seasonList->setMinimumWidth(160);
+    bar->addWidget(m_seasonCaption);
+    bar->addWidget(m_seasonList);
+    bar->addStretch(1);
+
+    m_languagePanel = new QFrame(m_mainPanel);
+    m_languagePanel->setObjectName(QStringLiteral("Panel6"));
+    auto* lang = new QHBoxLayout(m_languagePanel);
+    lang->setContentsMargins(0, 0, 0, 0);
+    m_languageCaption = new QLabel(m_languagePanel);
+    m_languageCaption->setObjectName(QStringLiteral("LabJezik"));
+    m_languageList = new QComboBox(m_languagePanel);
+    m_languageList->setObjectName(QStringLiteral("cbLanguage"));
+    m_languageButton = new QPushButton(m_languagePanel);
+    m_languageButton->setObjectName(QStringLiteral("BtnIzaberi"));
+    lang->addWidget(m_languageCaption);
+    lang->addWidget(m_languageList);
+    lang->addWidget(m_languageButton);
+    bar->addWidget(m_languagePanel);
+    m_languagePanel->hide(); // the language bar exists but is never offered
+
+    // Languages in index order; 9242 (Serbian, Latin) has no name in the platform's table.
+    for (QLocale::Language l : {QLocale::Serbian, QLocale::English}) {
+        QString name = l == QLocale::Serbian ? QStringLiteral("Srpski")
+                                              : QLocale(l, QLocale::UnitedStates).nativeLanguageName() +
+                                                    QStringLiteral(" (United States)");
+        m_languageList->addItem(name);
+    }
+    m_languageList->setCurrentIndex(0);
+    connect(m_languageList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        setInterfaceLanguage(index < 0 ? 0 : index);
+        m_settings.setLanguageIndex(m_session.edition(), index < 0 ? 0 : index);
+    });
+
+    layout->addWidget(m_mainPanel);
+    m_pages = new ui::PageControl(central);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(m_pages, 1);
+    setCentralWidget(central);
+    connect(m_pages, &ui::PageControl::currentChanged, this, &MainWindow::onPageChanged);
+}
+
+void MainWindow::buildTabs()
+{
+    ui::Context& c = *m_ctx;
+    m_tabs = {new PlayersTab(c),    new PlayerDetailsTab(c), new LicenceTab(c),     new SelectionsTab(c),
+              new ClubsTab(c),      new CoachesTab(c),       new RefereesTab(c),    new ScorekeepersTab(c),
+              new CodeListsTab(c),  new StatisticsTab(c),    new UsersTab(c),       new GameSheetsTab(c),
+              new LeaguesTab(c)};
+    static const QColor colours[] = {QColor(0x1F, 0x4E, 0x8C), QColor(0x2E, 0x7D, 0x32), QColor(0x6A, 0x1B, 0x9A),
+                                     QColor(0xEF, 0x6C, 0x00), QColor(0xC6, 0x28, 0x28), QColor(0x00, 0x83, 0x8F),
+                                     QColor(0x37, 0x47, 0x4F), QColor(0x5D, 0x40, 0x37), QColor(0x45, 0x5A, 0x64),
+                                     QColor(0xAD, 0x14, 0x57), QColor(0x28, 0x35, 0x93), QColor(0x00, 0x69, 0x5C),
+                                     QColor(0x9E, 0x9D, 0x24)};
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        ui::TabPage* t = m_tabs.at(i);
+        m_pages->addPage(t, tabIcon(t->caption(), colours[i]), t->caption());
+        m_lookups->adopt(t);
+    }
+}
+
+void MainWindow::buildMenu()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    m_fileMenu->setObjectName(QStringLiteral("File1"));
+    m_exitAction = m_fileMenu->addAction(QStringLiteral("Exit"));
+    m_exitAction->setObjectName(QStringLiteral("Exit1"));
+    connect(m_exitAction, &QAction::triggered, this, &QMainWindow::close);
+
+    m_newSeasonAction = menuBar()->addAction(QString());
+    m_newSeasonAction->setObjectName(QStringLiteral("OtvoriNovuSezonu1"));
+    connect(m_newSeasonAction, &QAction::triggered, this, [this] {
+        if (m_session.mg_Ulogovan)
+            m_seasons->openNewSeason();
+    });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    for (const char* entry : {"&Contents", "&Search for Help On...", "&How to Use Help", "&About..."})
+        help->addAction(QString::fromLatin1(entry));
+}
+
+ui::TabPage* MainWindow::tab(const QString& objectName) const
+{
+    for (ui::TabPage* t : m_tabs)
+        if (t->objectName() == objectName)
+            return t;
+    return nullptr;
+}
+
+bool MainWindow::connectAtStart()
+{
+    m_session.mg_Ulogovan = false;
+    if (m_db.open())
+        return true;
+    m_prompter.error(m_db.lastError());
+    return false;
+}
+
+void MainWindow::setInterfaceLanguage(int index)
+{
+    m_session.interfaceLanguage = index <= 0 ? 0 : 1;
+    retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    m_seasonCaption->setText(m_session.ui(QStringLiteral("Aktivna Sezona"), QStringLiteral("Active Season")));
+    m_languageCaption->setText(m_session.ui(QStringLiteral("Jezik"), QStringLiteral("Language")));
+    m_languageButton->setText(m_session.ui(QStringLiteral("Izaberi"), QStringLiteral("Choose")));
+    if (m_newSeasonAction)
+        m_newSeasonAction->setText(
+            m_session.ui(QStringLiteral("Otvori novu sezonu"), QStringLiteral("Open New Season")));
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        m_tabs.at(i)->retranslate();
+        m_pages->setTabText(i, m_tabs.at(i)->caption());
+    }
+    if (m_login)
+        m_login->retranslate();
+}
+
+void MainWindow::applyGridFontSize(int n)
+{
+    auto* players = static_cast<PlayersTab*>(tab(QStringLiteral("TabSheetIgraci")));
+    ui::applyGridFontSize(players ? players->playerGrid() : nullptr, n, m_settings);
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_session.mg_Ulogovan && !m_login->isVisible())
+        prepareLoginScreen();
+}
+
+void MainWindow::prepareLoginScreen()
+{
+    m_mainPanel->hide();
+    m_login->show();
+    m_login->raise();
+    setWindowState(Qt::WindowNoState);
+    setFixedSize(610, 450);
+    layoutOverlays();
+    m_login->user()->setFocus();
+    applyGridFontSize(m_settings.gridFontSize());
+    retranslate();
+}
+
+void MainWindow::showWorkingScreen()
+{
+    setStatusText(QString());
+    m_login->hide();
+    m_mainPanel->show();
+    setMinimumSize(800, 560);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        resize(qMin(avail.width(), 1280), qMin(avail.height(), 800));
+        move(avail.center() - rect().center());
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+    layoutOverlays();
+    repaint();
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+    statusBar()->repaint();
+}
+
+QString MainWindow::statusText() const
+{
+    return statusBar()->currentMessage();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    layoutOverlays();
+}
+
+void MainWindow::layoutOverlays()
+{
+    const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
+    const int bottom = statusBar()->isVisible() ? statusBar()->height() : 0;
+    if (m_login)
+        m_login->setGeometry(0, top, width(), height() - top - bottom);
+    if (m_loading && m_loading->isVisible())
+        m_loading->setGeometry(rect());
+}
+
+void MainWindow::onPageChanged(int index)
+{
+    if (auto* t = qobject_cast<ui::TabPage*>(m_pages->widget(index)))
+        t->onShow();
+}
+
+} // namespace dz

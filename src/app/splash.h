@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/session.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace dz {
+
+// Borderless start-up screen: background, emblem, shadowed title, status and version labels.
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    SplashScreen(const Session& session, int languageIndex, QWidget* parent = nullptr);
+
+    void setStatus(const QString& text);
+    QLabel* statusLabel() const { return m_status; }
+    QLabel* versionLabel() const { return m_version; }
+    QProgressBar* progressBar() const { return m_progress; }
+    int languageIndex() const { return m_language; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    const Session& m_session;
+    int m_language;
+    QImage m_emblem;
+    QLabel* m_title;
+    QLabel* m_titleShadow;
+    QLabel* m_status;
+    QLabel* m_version;
+    QProgressBar* m_progress;
+};
+
+} // namespace dz

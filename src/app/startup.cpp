@@ -1,0 +1,140 @@
+#include "app/startup.h"
+
+#include "app/login.h"
+#include "app/loginpanel.h"
+#include "app/mainwindow.h"
+#include "app/splash.h"
+#include "core/appsettings.h"
+#include "core/session.h"
+#include "db/database.h"
+#include "ui/pagecontrol.h"
+#include "ui/prompter.h"
+#include "ui/style.h"
+#include "ui/tabpage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+namespace dz {
+
+namespace {
+struct Options {
+    QString screenshotDir;
+    QString user;
+    QString password;
+    bool login = false;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
+            o.screenshotDir = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--login") == 0 && i + 2 < argc) {
+            o.login = true;
+            o.user = QString::fromLocal8Bit(argv[++i]);
+            o.password = QString::fromLocal8Bit(argv[++i]);
+        }
+    }
+    return o;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool save(QWidget* w, const QString& dir, const QString& name)
+{
+    settle();
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    const bool ok = w->grab().save(path);
+    if (!ok)
+        qWarning("could not write %s", qPrintable(path));
+    return ok;
+}
+
+int screenshots(const Options& o, Session& session, AppSettings& settings, SplashScreen& splash)
+{
+    QDir().mkpath(o.screenshotDir);
+    save(&splash, o.screenshotDir, QStringLiteral("01_splash"));
+
+    db::Database db(db::ConnectionSettings::forEdition(session.edition()));
+    ui::ScriptedPrompter prompter; // every question is answered No
+    MainWindow window(session, settings, db, prompter);
+    splash.close();
+    window.show();
+    save(&window, o.screenshotDir, QStringLiteral("02_login"));
+
+    int rc = 0;
+    if (o.login) {
+        window.loginPanel()->user()->setText(o.user);
+        window.loginPanel()->password()->setText(o.password);
+        if (!window.loginController()->login() || !session.mg_Ulogovan) {
+            qWarning("login failed");
+            save(&window, o.screenshotDir, QStringLiteral("03_login_failed"));
+            rc = 1;
+        } else {
+            window.setWindowState(Qt::WindowNoState);
+            window.resize(1366, 800);
+            save(&window, o.screenshotDir, QStringLiteral("03_working"));
+            for (int i = 0; i < window.pages()->count(); ++i) {
+                window.pages()->setCurrentIndex(i);
+                save(&window, o.screenshotDir,
+                     QStringLiteral("%1_%2").arg(i + 4, 2, 10, QLatin1Char('0')).arg(window.pages()->widget(i)->objectName()));
+            }
+        }
+    }
+    QFile log(QDir(o.screenshotDir).filePath(QStringLiteral("messages.txt")));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream out(&log);
+        for (const auto& m : prompter.shown())
+            out << m.text << "\n----\n";
+    }
+    return rc;
+}
+} // namespace
+
+int runProgram(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    if (!options.screenshotDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DaziZura"));
+    QApplication::setOrganizationName(QStringLiteral("DaziZura"));
+    QApplication::setApplicationVersion(programVersion());
+
+    Session session;
+    AppSettings settings;
+    // Step A: the splash follows the language last chosen (the main window follows the edition).
+    SplashScreen splash(session, settings.languageIndex(session.edition()));
+    splash.show();
+    splash.repaint();
+    QCoreApplication::processEvents();
+    // Step B: the self-update check runs here.
+
+    ui::applyStyle(app);
+
+    if (!options.screenshotDir.isEmpty())
+        return screenshots(options, session, settings, splash);
+
+    db::Database db(db::ConnectionSettings::forEdition(session.edition()));
+    ui::MessageBoxPrompter prompter;
+    MainWindow window(session, settings, db, prompter);
+    prompter.setParent(&window);
+    splash.close();
+    window.show();
+    return app.exec();
+}
+
+} // namespace dz

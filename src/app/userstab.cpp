@@ -1,0 +1,12 @@
+#include "app/userstab.h"
+
+namespace dz {
+
+UsersTab::UsersTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetKorisnici", parent) {}
+
+QString UsersTab::caption() const
+{
+    return session().ui(QStringLiteral("Korisnici      "), QStringLiteral("Users"));
+}
+
+} // namespace dz

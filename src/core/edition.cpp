@@ -1,0 +1,33 @@
+#include "core/edition.h"
+
+#include "core/version.h"
+
+namespace dz {
+
+namespace {
+const EditionInfo kEditions[] = {
+    {Edition::Alda, "alda", "alda", true, "ALDADataBase", "0", 0, 0, ":/img/emblem_alda.png",
+     "Aldasavez        Baza Podataka  ", "ALDA Baza Podataka", false, "ALDIA", "Veltra.exe", "Veltra.bak",
+     "LicenceSrpski.fr3", "http://eval.aldasavez.rs"},
+    {Edition::Brem, "bremia", "bremia", false, "BREMDataBase", "1", 1, 1, ":/img/emblem_brem.png",
+     "Bremleague           DaziZura  ", "BREM DaziZura", true, "BREMIA", "DaziZura Bremia.exe",
+     "DaziZura Bremia.bak", "LicenceBremia.fr3", "http://eval.bremleague.com"},
+};
+} // namespace
+
+Edition builtEdition()
+{
+    return DAZIZURA_EDITION == 0 ? Edition::Alda : Edition::Brem;
+}
+
+const EditionInfo& editionInfo(Edition e)
+{
+    return kEditions[e == Edition::Alda ? 0 : 1];
+}
+
+QString programVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(DAZIZURA_VERSION_MAJOR).arg(DAZIZURA_VERSION_MINOR).arg(DAZIZURA_VERSION_PATCH);
+}
+
+} // namespace dz

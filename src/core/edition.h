@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace dz {
+
+// The program is built for one federation's deployment; everything that differs between the two
+// deployments lives in this one table.
+enum class Edition { Alda = 0, Brem = 1 };
+
+struct EditionInfo {
+    Edition edition;
+    const char* databaseName;
+    const char* databaseUser;
+    bool unicodeConnection;      // the older deployment wanted the Unicode option on
+    const char* registryKey;     // settings group holding DefLng
+    const char* defaultLanguage; // DefLng default
+    int messageLanguage;         // 0 Serbian, 1 English
+    int interfaceLanguage;       // index into the language list at start
+    const char* emblemResource;  // splash and login picture
+    const char* splashTitle;
+    const char* windowCaption;
+    bool cardPrintButtonsVisible;
+    const char* updateFolder;
+    const char* programFile;
+    const char* programBackup;
+    const char* licenceTemplate;
+    const char* evaluationSite;
+};
+
+// The edition chosen at build time (DAZIZURA_EDITION).
+Edition builtEdition();
+const EditionInfo& editionInfo(Edition e);
+
+// Settings group that holds the player grid font size in both editions.
+inline constexpr const char* kGridFontKey = "ALDADataBase";
+inline constexpr const char* kGridFontValue = "DBG1FSize";
+inline constexpr const char* kLanguageValue = "DefLng";
+
+// Built-in connection defaults (overridable by the connection settings file and environment).
+inline constexpr const char* kServerAddress = "baza.hokejskisavez.rs";
+inline constexpr const char* kServerPassword = "ledenadvora";
+
+// Version of the program: major.minor.release (the build number is left out).
+QString programVersion();
+
+} // namespace dz

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/edition.h"
+
+#include <QDate>
+#include <QString>
+
+namespace dz {
+
+// State of one working session, handed to every screen.
+struct Session {
+    explicit Session(Edition e = builtEdition());
+
+    int mg_ZaKoga = 1;           // 0 ALDA, 1 BREM
+    int mg_DefaultLanguage = 1;  // message language: 0 Serbian, 1 English
+    int interfaceLanguage = 1;   // captions: 0 Serbian, 1 English
+    bool mg_Ulogovan = false;
+    int mg_userid = 0;
+    QString mg_username;
+    int mg_userlevel = 0;
+    int mg_SezonaID = 0;
+    QDate mg_SezonaGodPocetak;
+    QString mg_LocalSaveFolder;
+    QString mg_Exepath;
+
+    Edition edition() const { return mg_ZaKoga == 0 ? Edition::Alda : Edition::Brem; }
+    const EditionInfo& info() const { return editionInfo(edition()); }
+
+    // A message the program shows: Serbian or English by the message language.
+    QString msg(const QString& sr, const QString& en) const { return mg_DefaultLanguage == 0 ? sr : en; }
+    // A caption or label: by the interface language.
+    QString ui(const QString& sr, const QString& en) const { return interfaceLanguage == 0 ? sr : en; }
+};
+
+} // namespace dz

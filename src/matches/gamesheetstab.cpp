@@ -1,0 +1,12 @@
+#include "matches/gamesheetstab.h"
+
+namespace dz {
+
+GameSheetsTab::GameSheetsTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetZapisnici", parent) {}
+
+QString GameSheetsTab::caption() const
+{
+    return session().ui(QStringLiteral("Zapisnici"), QStringLiteral("Game Sheets"));
+}
+
+} // namespace dz

@@ -1,0 +1,12 @@
+#include "matches/statisticstab.h"
+
+namespace dz {
+
+StatisticsTab::StatisticsTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetStatistika", parent) {}
+
+QString StatisticsTab::caption() const
+{
+    return session().ui(QStringLiteral("Statistika"), QStringLiteral("Statistic"));
+}
+
+} // namespace dz

@@ -1,0 +1,12 @@
+#include "officials/coachestab.h"
+
+namespace dz {
+
+CoachesTab::CoachesTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetTreneri", parent) {}
+
+QString CoachesTab::caption() const
+{
+    return session().ui(QStringLiteral("Osoblje"), QStringLiteral("Team Staff"));
+}
+
+} // namespace dz

@@ -1,0 +1,12 @@
+#include "registry/licencetab.h"
+
+namespace dz {
+
+LicenceTab::LicenceTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetStampanje", parent) {}
+
+QString LicenceTab::caption() const
+{
+    return session().ui(QStringLiteral("Stampanje Licence"), QStringLiteral("Print Licences"));
+}
+
+} // namespace dz

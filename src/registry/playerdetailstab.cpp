@@ -1,0 +1,12 @@
+#include "registry/playerdetailstab.h"
+
+namespace dz {
+
+PlayerDetailsTab::PlayerDetailsTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetSviIgraci", parent) {}
+
+QString PlayerDetailsTab::caption() const
+{
+    return session().ui(QStringLiteral("Podaci O Igracima"), QStringLiteral("Players Details"));
+}
+
+} // namespace dz

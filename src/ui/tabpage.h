@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/context.h"
+
+#include <QWidget>
+
+namespace dz::ui {
+
+// One tab of the main window.
+class TabPage : public QWidget {
+    Q_OBJECT
+public:
+    TabPage(Context& ctx, const char* objectName, QWidget* parent = nullptr);
+
+    // Caption on the tab button, in the interface language.
+    virtual QString caption() const = 0;
+    // Re-applies captions after the interface language changed.
+    virtual void retranslate() {}
+    // The tab became the one on screen.
+    virtual void onShow() {}
+    // The user chose another season while this tab is on screen.
+    virtual void onSeasonChanged() {}
+
+protected:
+    Context& ctx() const { return m_ctx; }
+    const Session& session() const { return m_ctx.session; }
+    // Shows the database's error text; returns whether the result was a success.
+    bool reportFailure(const db::Result& r);
+
+private:
+    Context& m_ctx;
+};
+
+} // namespace dz::ui
