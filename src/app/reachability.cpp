@@ -12,7 +12,7 @@ ProbeResult echoTest(const QString& address, int count, int bufferSize, int port
     for (int i = 0; i < count; ++i) {
         QTcpSocket socket;
         socket.connectToHost(address, quint16(port));
-        if (socket.waitForConnected(timeoutMs) || socket.error() == QAbstractSocket::ConnectionRefusedError)
+        if (socket.waitForConnected(timeoutMs))
             ++result.answered;
         socket.abort();
     }

@@ -1,4 +1,187 @@
+#include "app/loginpanel.h"
+#include "support/appfixture.h"
+#include "ui/loadingpanel.h"
+#include "ui/pagecontrol.h"
+#include "ui/tabpage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+using namespace dz;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void tabsAndCaptions_data();
+    void tabsAndCaptions();
+    void loginScreenComesFirst();
+    void failedConnectionStillShowsLogin();
+    void gridFontSizeRule();
+    void loadingPanelHidesOnEveryPath();
+    void exitClosesBeforeLogin();
+};
+
+void TestMainWindow::tabsAndCaptions_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("season");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("BREM") << 1
+                          << QStringList{"Players", "Players Details", "Print Licences", "Selection", "Teams",
+                                         "Team Staff", "Officials", "ScoreKeeper", "Settings", "Statistic", "Users",
+                                         "Game Sheets", "League"}
+                          << "Active Season" << "BREM DaziZura";
+    QTest::newRow("ALDA") << 0
+                          << QStringList{"Igraci", "Podaci O Igracima", "Stampanje Licence", "Selekcije", "Klubovi",
+                                         "Osoblje", "Sudije        ", "Zapisnicari", "Podesavanja", "Statistika",
+                                         "Korisnici      ", "Zapisnici", "Lige"}
+                          << "Aktivna Sezona" << "ALDA Baza Podataka";
+}
+
+void TestMainWindow::tabsAndCaptions()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, season);
+    QFETCH(QString, title);
+    test::AppFixture f("mainwindow", static_cast<Edition>(edition));
+    MainWindow& w = *f.window;
+    QCOMPARE(w.objectName(), QString("TForm1"));
+    QCOMPARE(w.windowTitle(), title);
+    const QStringList names{"TabSheetIgraci", "TabSheetSviIgraci", "TabSheetStampanje", "TabSheetSelekcije",
+                            "TabSheetKlubovi", "TabSheetTreneri", "TabSheetSudije", "TabSheetZapisnicari",
+                            "TabSheetPodesavanja", "TabSheetStatistika", "TabSheetKorisnici", "TabSheetZapisnici",
+                            "TabSheet1"};
+    QCOMPARE(w.pages()->count(), 13);
+    QCOMPARE(w.pages()->objectName(), QString("PageControl1"));
+    for (int i = 0; i < 13; ++i) {
+        QCOMPARE(w.pages()->widget(i)->objectName(), names.at(i));
+        QCOMPARE(w.pages()->tabText(i), captions.at(i));
+    }
+    QCOMPARE(w.findChild<QLabel*>("LabAktivnaSezona")->text(), season);
+    QVERIFY(w.findChild<QComboBox*>("ComboBoxSezona"));
+    auto* languages = w.findChild<QComboBox*>("cbLanguage");
+    QCOMPARE(languages->count(), 2);
+    QCOMPARE(languages->itemText(0), QString("Srpski"));
+    QCOMPARE(languages->currentIndex(), 0);
+    QCOMPARE(f.session.interfaceLanguage, edition); // the main window follows the edition
+
+    QStringList menu;
+    for (QAction* a : w.menuBar()->actions())
+        menu << a->text();
+    QCOMPARE(menu.at(0), QString("File"));
+    QCOMPARE(menu.at(1), edition == 0 ? QString("Otvori novu sezonu") : QString("Open New Season"));
+    QCOMPARE(menu.at(2), QString("&Help"));
+    QCOMPARE(w.menuBar()->actions().at(2)->menu()->actions().size(), 4);
+    QCOMPARE(w.menuBar()->actions().at(0)->menu()->actions().at(0)->text(), QString("Exit"));
+}
+
+void TestMainWindow::loginScreenComesFirst()
+{
+    test::AppFixture f("mainwindow");
+    f.settings.setGridFontSize(9);
+    MainWindow& w = *f.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* login = w.findChild<QWidget*>("PanLogin");
+    QVERIFY(login && login->isVisible());
+    QVERIFY(!w.findChild<QWidget*>("Panel2")->isVisible());
+    QVERIFY(!w.findChild<QWidget*>("Panel6")->isVisible());
+    QCOMPARE(w.size(), QSize(610, 450));
+    QCOMPARE(w.minimumSize(), w.maximumSize()); // not sizeable
+    auto* pass = w.findChild<QLineEdit*>("EPass");
+    QCOMPARE(pass->echoMode(), QLineEdit::Password);
+    QVERIFY(w.findChild<QPushButton*>("BitBtnLogIn")->isDefault());
+    QVERIFY(!w.findChild<QLabel*>("LabPoruka")->isVisible());
+    QCOMPARE(w.findChild<QTableView*>("DBGridIgraci")->font().pointSize(), 9);
+    QVERIFY(!f.database->keepAliveTimer()->isActive());
+    QVERIFY(f.prompter.shown().isEmpty());
+    QVERIFY(!f.session.mg_Ulogovan);
+}
+
+void TestMainWindow::failedConnectionStillShowsLogin()
+{
+    test::AppFixture f("mainwindow", Edition::Brem, false);
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(int(f.prompter.shown().first().icon), int(ui::Icon::Error));
+    QVERIFY(!f.prompter.shown().first().text.isEmpty());
+    f.window->show();
+    QVERIFY(f.window->findChild<QWidget*>("PanLogin")->isVisible());
+    QVERIFY(!f.session.mg_Ulogovan);
+}
+
+void TestMainWindow::gridFontSizeRule()
+{
+    test::AppFixture f("mainwindow");
+    auto* grid = f.window->findChild<QTableView*>("DBGridIgraci");
+    QStandardItemModel model(2, 3);
+    grid->setModel(&model);
+    grid->setColumnWidth(0, 50);
+    grid->setColumnWidth(1, 60);
+    grid->setColumnHidden(2, true);
+    f.window->applyGridFontSize(6);
+    const int w0 = grid->columnWidth(0);
+
+    f.window->applyGridFontSize(9); // above 5: applied and stored
+    QCOMPARE(grid->font().pointSize(), 9);
+    QCOMPARE(grid->columnWidth(0), w0 + 3);
+    QCOMPARE(f.settings.loadString("ALDADataBase", "DBG1FSize", "?"), QString("9"));
+
+    f.window->applyGridFontSize(5); // 5 and below: stored only
+    QCOMPARE(grid->font().pointSize(), 9);
+    QCOMPARE(grid->columnWidth(0), w0 + 3);
+    QCOMPARE(f.settings.loadString("ALDADataBase", "DBG1FSize", "?"), QString("5"));
+
+    // The buttons step from the grid's current size.
+    QTest::mouseClick(f.window->findChild<QWidget*>("SpeedButton2"), Qt::LeftButton);
+    QCOMPARE(grid->font().pointSize(), 10);
+    QCOMPARE(f.settings.gridFontSize(), 10);
+    grid->setModel(nullptr);
+}
+
+void TestMainWindow::loadingPanelHidesOnEveryPath()
+{
+    test::AppFixture f("mainwindow");
+    f.window->show();
+    ui::LoadingPanel* panel = f.window->loading();
+    QCOMPARE(panel->objectName(), QString("PanLoading"));
+    auto work = [&](bool fail) {
+        ui::LoadingGuard guard(*panel, "Saving data");
+        guard.setMaximum(10);
+        guard.step();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->label()->text(), QString("Saving data"));
+        QCOMPARE(panel->geometry(), f.window->rect());
+        if (fail)
+            throw std::runtime_error("failed");
+    };
+    work(false);
+    QVERIFY(!panel->isVisible());
+    try {
+        work(true);
+    } catch (const std::exception&) {
+    }
+    QVERIFY(!panel->isVisible());
+    QVERIFY(panel->label()->text().isEmpty());
+    QCOMPARE(panel->bar()->value(), 0);
+}
+
+void TestMainWindow::exitClosesBeforeLogin()
+{
+    test::AppFixture f("mainwindow");
+    f.window->show();
+    QVERIFY(f.window->isVisible());
+    f.window->menuBar()->actions().at(0)->menu()->actions().at(0)->trigger();
+    QVERIFY(!f.window->isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"
