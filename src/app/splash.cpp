@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
 
 namespace dz {
 
@@ -51,6 +53,8 @@ SplashScreen::SplashScreen(const Session& session, int languageIndex, QWidget* p
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->hide();
     resize(900, 520);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void SplashScreen::setStatus(const QString& text)

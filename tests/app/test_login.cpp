@@ -65,6 +65,7 @@ private slots:
     void rights();
     void listsFilledAtLogin();
     void suspensions();
+    void loadFailureIsShownAndWindowStaysUsable();
 };
 
 void TestLogin::passwords_data()
@@ -283,6 +284,21 @@ void TestLogin::suspensions()
              QString("0/null"));
     QCOMPARE(f.tdb.scalar("SELECT Suspendovan FROM igracistatus WHERE Id = 11").toInt(), 1); // No keeps it
     QCOMPARE(f.tdb.scalar("SELECT COUNT(*) FROM igracistatus WHERE Suspendovan = 1").toInt(), 3);
+}
+
+void TestLogin::loadFailureIsShownAndWindowStaysUsable()
+{
+    test::AppFixture f("login");
+    seedBasics(f.tdb);
+    QCOMPARE(f.tdb.exec(kUserColumns + userRow("pera", passwordDigest("x"), "D", 1)), QString());
+    QCOMPARE(f.tdb.exec("RENAME TABLE mesta TO mesta_old"), QString());
+    QVERIFY(login(f, "pera", "x"));
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QVERIFY2(f.prompter.shown().first().text.contains("mesta"), qPrintable(f.prompter.shown().first().text));
+    QVERIFY(f.session.mg_Ulogovan);
+    QVERIFY(!f.window->loginPanel()->isVisible()); // the working screen, not a half-built login screen
+    QVERIFY(f.window->findChild<QWidget*>("Panel2")->isVisible());
+    QCOMPARE(f.session.mg_SezonaID, 2);
 }
 
 QTEST_MAIN(TestLogin)
