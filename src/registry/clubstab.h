@@ -1,14 +1,50 @@
 #pragma once
 
-#include "ui/tabpage.h"
+#include "ui/editortab.h"
+
+#include <QSet>
+
+class QFrame;
+class QListWidget;
+class QTableView;
 
 namespace dz {
 
-class ClubsTab : public ui::TabPage {
+namespace ui {
+class RecordPicture;
+}
+
+// Clubs: list in the message language's layout, details, crest and the leagues a club plays in.
+class ClubsTab : public ui::EditorTab {
     Q_OBJECT
 public:
     explicit ClubsTab(ui::Context& ctx, QWidget* parent = nullptr);
     QString caption() const override;
+    void onShow() override;
+
+    QTableView* serbianGrid() const { return m_gridSr; }
+    QTableView* englishGrid() const { return m_gridEn; }
+    QListWidget* leagueList() const { return m_leagues; }
+    QFrame* crestPanel() const { return m_crestPanel; }
+    ui::RecordPicture* crest() const { return m_crest; }
+
+protected:
+    void presetNew() override;
+    db::Result insertRecord() override;
+    db::Result updateRecord(const QVariant& key) override;
+
+private:
+    db::Result writeClub(bool isNew, const QVariant& key);
+    void showClub(int row);
+    QList<int> tickedLeagues() const;
+    void applyTicks();
+
+    QTableView* m_gridSr;
+    QTableView* m_gridEn;
+    QFrame* m_crestPanel;
+    ui::RecordPicture* m_crest;
+    QListWidget* m_leagues;
+    QSet<int> m_ticks; // kept across refills of the league list
 };
 
 } // namespace dz

@@ -1,0 +1,481 @@
+#include "ui/recordtable.h"
+
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace dz::ui {
+
+void EditRowsModel::setColumns(QList<GridColumn> columns, const QStringList& editable)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_editable.clear();
+    for (const GridColumn& c : m_columns)
+        m_editable << editable.contains(c.field, Qt::CaseInsensitive);
+    mapFields();
+    endResetModel();
+}
+
+void EditRowsModel::setTitle(int column, const QString& title)
+{
+    if (column < 0 || column >= m_columns.size())
+        return;
+    m_columns[column].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void EditRowsModel::setRows(db::Rows rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    mapFields();
+    endResetModel();
+}
+
+void EditRowsModel::mapFields()
+{
+    m_fieldIndex.clear();
+    for (const GridColumn& c : m_columns)
+        m_fieldIndex << m_rows.indexOf(c.field);
+}
+
+void EditRowsModel::restoreRow(int row, const QVector<QVariant>& values)
+{
+    if (row < 0 || row >= m_rows.rowCount() || values.size() != m_rows.columnCount())
+        return;
+    for (int c = 0; c < values.size(); ++c)
+        m_rows.setValue(row, c, values.at(c));
+    if (!m_columns.isEmpty())
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int EditRowsModel::appendBlank()
+{
+    const int row = m_rows.rowCount();
+    beginInsertRows({}, row, row);
+    m_rows.append(QVector<QVariant>(m_rows.columnCount()));
+    endInsertRows();
+    return row;
+}
+
+void EditRowsModel::removeLastRow()
+{
+    const int last = m_rows.rowCount() - 1;
+    if (last < 0)
+        return;
+    beginRemoveRows({}, last, last);
+    QList<QVector<QVariant>> data;
+    for (int r = 0; r < last; ++r)
+        data.append(m_rows.row(r));
+    m_rows = db::Rows(m_rows.columns(), std::move(data));
+    endRemoveRows();
+}
+
+int EditRowsModel::firstEditableColumn() const
+{
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_editable.at(c) && m_columns.at(c).visible)
+            return c;
+    return 0;
+}
+
+int EditRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.rowCount();
+}
+
+int EditRowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant EditRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.rowCount() || index.column() >= m_columns.size())
+        return {};
+    const int field = m_fieldIndex.value(index.column(), -1);
+    const QVariant v = field < 0 ? QVariant() : m_rows.value(index.row(), field);
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(v);
+    case Qt::EditRole:
+        return v.isNull() ? QString() : v.toString();
+    case Qt::ForegroundRole: {
+        const QColor c = m_columns.at(index.column()).textColor;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+bool EditRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_rows.rowCount() ||
+        index.column() >= m_columns.size())
+        return false;
+    const int field = m_fieldIndex.value(index.column(), -1);
+    if (field < 0 || !m_editable.value(index.column()))
+        return false;
+    const QVariant old = m_rows.value(index.row(), field);
+    const QString text = value.toString();
+    if (!old.isNull() && old.toString() == text)
+        return true;
+    if (old.isNull() && text.isEmpty())
+        return true;
+    m_rows.setValue(index.row(), field, text);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit rowEdited(index.row());
+    return true;
+}
+
+Qt::ItemFlags EditRowsModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() >= m_rows.rowCount() || index.column() >= m_columns.size())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (m_editable.value(index.column()) && m_fieldIndex.value(index.column(), -1) >= 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant EditRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_columns.size() && role == Qt::DisplayRole)
+        return m_columns.at(section).title;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RecordTable::RecordTable(Context& ctx, QObject* parent) : Recordset(parent), m_ctx(ctx), m_model(new EditRowsModel(this))
+{
+    connect(m_model, &EditRowsModel::rowEdited, this, &RecordTable::onRowEdited);
+}
+
+void RecordTable::setTable(const QString& table, const QString& key, const QStringList& editable)
+{
+    m_table = table;
+    m_key = key;
+    m_editable = editable;
+}
+
+void RecordTable::setColumns(QList<GridColumn> columns)
+{
+    m_model->setColumns(std::move(columns), m_editable);
+}
+
+QString RecordTable::insertStatement() const
+{
+    QStringList names;
+    QStringList values;
+    for (const QString& c : m_editable) {
+        names << QLatin1Char('`') + c + QLatin1Char('`');
+        values << QLatin1Char(':') + c;
+    }
+    return QStringLiteral("INSERT INTO `%1` (%2) VALUES (%3)").arg(m_table, names.join(QStringLiteral(", ")),
+                                                                  values.join(QStringLiteral(", ")));
+}
+
+QString RecordTable::updateStatement() const
+{
+    QStringList sets;
+    for (const QString& c : m_editable)
+        sets << QStringLiteral("`%1` = :%1").arg(c);
+    return QStringLiteral("UPDATE `%1` SET %2 WHERE `%3` = :Id").arg(m_table, sets.join(QStringLiteral(", ")), m_key);
+}
+
+QString RecordTable::deleteStatement() const
+{
+    return QStringLiteral("DELETE FROM `%1` WHERE `%2` = :Id").arg(m_table, m_key);
+}
+
+void RecordTable::attachGrid(QTableView* grid)
+{
+    m_grid = grid;
+    grid->setModel(m_model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    const QList<GridColumn>& cols = m_model->columns();
+    for (int c = 0; c < cols.size(); ++c) {
+        grid->setColumnHidden(c, !cols.at(c).visible);
+        if (cols.at(c).width > 0)
+            grid->setColumnWidth(c, cols.at(c).width);
+    }
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                onCurrentRow(current.row(), previous.row());
+            });
+}
+
+QTableView* RecordTable::grid() const
+{
+    return m_grid.data();
+}
+
+int RecordTable::currentRow() const
+{
+    return m_grid ? m_grid->currentIndex().row() : -1;
+}
+
+bool RecordTable::hasCurrent() const
+{
+    const int row = currentRow();
+    return row >= 0 && row < m_model->rowCount();
+}
+
+QVariant RecordTable::currentKey() const
+{
+    return hasCurrent() ? m_model->value(currentRow(), m_key) : QVariant();
+}
+
+void RecordTable::setCurrent(int row)
+{
+    if (!m_grid)
+        return;
+    ++m_syncing;
+    QItemSelectionModel* sel = m_grid->selectionModel();
+    if (row < 0 || row >= m_model->rowCount()) {
+        sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    } else {
+        int column = m_grid->currentIndex().column();
+        if (column < 0 || m_grid->isColumnHidden(column))
+            column = m_model->firstEditableColumn();
+        sel->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::ClearAndSelect);
+    }
+    --m_syncing;
+    emit currentChanged();
+}
+
+void RecordTable::commitOpenEditor()
+{
+    if (!m_grid)
+        return;
+    const auto editors = m_grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    // Closed editors linger hidden until they are deleted.
+    for (QLineEdit* e : editors)
+        if (!e->isHidden())
+            QMetaObject::invokeMethod(m_grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, e));
+}
+
+void RecordTable::closeOpenEditor()
+{
+    if (!m_grid)
+        return;
+    const auto editors = m_grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    for (QLineEdit* e : editors)
+        if (!e->isHidden())
+            QMetaObject::invokeMethod(m_grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, e),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void RecordTable::onRowEdited(int row)
+{
+    if (m_pending < 0) {
+        m_pending = row;
+        m_backup = m_model->rowValues(row);
+        setState(RecordState::Edit);
+    }
+    m_modified = true;
+}
+
+void RecordTable::dropPending()
+{
+    closeOpenEditor();
+    const int row = m_pending;
+    const bool wasInsert = state() == RecordState::Insert;
+    m_pending = -1;
+    m_modified = false;
+    setState(RecordState::Browse);
+    ++m_syncing;
+    if (wasInsert && row >= 0 && row == m_model->rowCount() - 1)
+        m_model->removeLastRow();
+    else if (row >= 0 && !m_backup.isEmpty())
+        m_model->restoreRow(row, m_backup);
+    --m_syncing;
+    m_backup.clear();
+}
+
+void RecordTable::onCurrentRow(int row, int previous)
+{
+    Q_UNUSED(previous)
+    if (m_syncing > 0)
+        return;
+    if (!editing() || row == m_pending) {
+        emit currentChanged();
+        return;
+    }
+    const QVariant target = row >= 0 && row < m_model->rowCount() ? m_model->value(row, m_key) : QVariant();
+    if (m_modified) {
+        const int pending = m_pending;
+        if (!post()) {
+            setCurrent(pending); // stay on the typed values
+            return;
+        }
+        int found = -1;
+        for (int r = 0; r < m_model->rowCount() && !target.isNull(); ++r)
+            if (m_model->value(r, m_key).toString() == target.toString())
+                found = r;
+        setCurrent(found >= 0 ? found : row);
+        return;
+    }
+    dropPending();
+    emit currentChanged();
+}
+
+db::Result RecordTable::read(const QVariant& key, int fallbackRow)
+{
+    db::Result r = m_ctx.db.run(m_sql);
+    if (!r)
+        return r;
+    ++m_syncing;
+    m_model->setRows(r.rows);
+    if (m_grid) {
+        const QList<GridColumn>& cols = m_model->columns();
+        for (int c = 0; c < cols.size(); ++c)
+            m_grid->setColumnHidden(c, !cols.at(c).visible);
+    }
+    --m_syncing;
+    int row = -1;
+    for (int i = 0; i < m_model->rowCount() && !key.isNull(); ++i)
+        if (m_model->value(i, m_key).toString() == key.toString())
+            row = i;
+    if (row < 0 && m_model->rowCount() > 0)
+        row = fallbackRow < 0 ? 0 : qMin(fallbackRow, m_model->rowCount() - 1);
+    setCurrent(row);
+    return r;
+}
+
+db::Result RecordTable::reload()
+{
+    dropPending();
+    return read(currentKey(), currentRow());
+}
+
+bool RecordTable::doInsert()
+{
+    commitOpenEditor();
+    if (editing()) {
+        if (m_modified && !post())
+            return false;
+        if (editing())
+            dropPending();
+    }
+    ++m_syncing;
+    const int row = m_model->appendBlank();
+    --m_syncing;
+    m_pending = row;
+    m_backup.clear();
+    m_modified = false;
+    setState(RecordState::Insert);
+    setCurrent(row);
+    if (m_grid)
+        m_grid->edit(m_model->index(row, m_model->firstEditableColumn()));
+    return true;
+}
+
+bool RecordTable::doEdit()
+{
+    if (editing())
+        return true;
+    if (!hasCurrent())
+        return doInsert();
+    m_pending = currentRow();
+    m_backup = m_model->rowValues(m_pending);
+    m_modified = false;
+    setState(RecordState::Edit);
+    if (m_grid) {
+        QModelIndex index = m_grid->currentIndex();
+        if (!(m_model->flags(index) & Qt::ItemIsEditable))
+            index = m_model->index(m_pending, m_model->firstEditableColumn());
+        m_grid->edit(index);
+    }
+    return true;
+}
+
+bool RecordTable::doPost()
+{
+    commitOpenEditor();
+    if (!editing())
+        return true;
+    if (!m_modified) {
+        // Nothing typed: an empty new row is not written.
+        dropPending();
+        return true;
+    }
+    const bool isNew = state() == RecordState::Insert;
+    db::Params params;
+    for (const QString& c : m_editable)
+        params.insert(c, m_model->value(m_pending, c));
+    const QVariant pendingKey = m_model->value(m_pending, m_key);
+    if (!isNew)
+        params.insert(QStringLiteral("Id"), pendingKey);
+    const db::Result r = m_ctx.db.run(isNew ? insertStatement() : updateStatement(), params);
+    if (!r) {
+        m_ctx.prompter.error(r.error);
+        return false;
+    }
+    const QVariant key = isNew ? r.lastInsertId : pendingKey;
+    const int row = m_pending;
+    m_pending = -1;
+    m_modified = false;
+    m_backup.clear();
+    setState(RecordState::Browse);
+    if (const db::Result again = read(key, row); !again)
+        m_ctx.prompter.error(again.error);
+    return true;
+}
+
+bool RecordTable::doCancel()
+{
+    const QVariant key = state() == RecordState::Insert ? QVariant() : currentKey();
+    const int row = currentRow();
+    dropPending();
+    const db::Result r = read(key, row);
+    if (!r) {
+        m_ctx.prompter.error(r.error);
+        return false;
+    }
+    return true;
+}
+
+bool RecordTable::doDelete()
+{
+    commitOpenEditor();
+    if (!hasCurrent() || state() == RecordState::Insert)
+        return false;
+    if (!m_ctx.prompter.confirmOkCancel(m_ctx.session.msg(QStringLiteral("Obrisati zapis?"),
+                                                          QStringLiteral("Delete record?"))))
+        return false;
+    const QVariant key = currentKey();
+    const int row = currentRow();
+    dropPending();
+    const db::Result r = m_ctx.db.run(deleteStatement(), {{QStringLiteral("Id"), key}});
+    if (!r) {
+        m_ctx.prompter.error(r.error);
+        return false;
+    }
+    if (const db::Result again = read({}, row); !again)
+        m_ctx.prompter.error(again.error);
+    return true;
+}
+
+bool RecordTable::doRefresh()
+{
+    const QVariant key = state() == RecordState::Insert ? QVariant() : currentKey();
+    const int row = currentRow();
+    dropPending();
+    const db::Result r = read(key, row);
+    if (!r) {
+        m_ctx.prompter.error(r.error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace dz::ui

@@ -1,0 +1,442 @@
+// The editor-tab pattern on its own: binder, record editor with its buttons and navigator,
+// editable code-table grid, stored pictures.
+#include "tabfixture.h"
+
+#include "ui/editortab.h"
+#include "ui/images.h"
+#include "ui/recordpicture.h"
+#include "ui/recordset.h"
+#include "ui/recordtable.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace dz;
+using namespace dz::test;
+
+Q_DECLARE_METATYPE(dz::ui::Answer)
+
+namespace {
+
+// The smallest editor tab: countries with a name.
+class CountryTab : public ui::EditorTab {
+public:
+    explicit CountryTab(ui::Context& c) : ui::EditorTab(c, "TabSheetTest")
+    {
+        editor().setKeyField(QStringLiteral("DrzavaID"));
+        editor().setQuery(QStringLiteral("SELECT * FROM drzave ORDER BY DrzavaID"));
+        setStatements({QStringLiteral("INSERT INTO drzave (Naziv) VALUES (:Naziv)"),
+                       QStringLiteral("UPDATE drzave SET Naziv = :Naziv WHERE DrzavaID = :Old_Id"),
+                       QStringLiteral("DELETE FROM drzave WHERE DrzavaID = :Id")});
+        grid = makeGrid(QStringLiteral("DBGridTest"), {{QStringLiteral("DrzavaID"), QStringLiteral("Id"), false},
+                                                      {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
+        key = makeKeyLabel(QStringLiteral("DrzavaID"), QStringLiteral("DBTextId"));
+        name = makeEdit(QStringLiteral("Naziv"), QStringLiteral("DBEditNaziv"));
+        makeButtonRow({{ui::EditorButton::New, QStringLiteral("New"), QStringLiteral("Novi"), QStringLiteral("New")},
+                       {ui::EditorButton::Save, QStringLiteral("Save"), QStringLiteral("Sacuvaj"), QStringLiteral("Save")},
+                       {ui::EditorButton::Delete, QStringLiteral("Delete"), QStringLiteral("Obrisi"),
+                        QStringLiteral("Delete")},
+                       {ui::EditorButton::Cancel, QStringLiteral("Cancel"), QStringLiteral("Odustani"),
+                        QStringLiteral("Cancel")},
+                       {ui::EditorButton::Refresh, QStringLiteral("Refresh"), QStringLiteral("Osvezi"),
+                        QStringLiteral("Refresh")}});
+        makeNavigator(QStringLiteral("Nav"), {ui::NavAction::Insert, ui::NavAction::Delete, ui::NavAction::Edit,
+                                              ui::NavAction::Post, ui::NavAction::Cancel, ui::NavAction::Refresh});
+    }
+    QString caption() const override { return QStringLiteral("Test"); }
+    void click(const char* name) { findChild<QPushButton*>(QLatin1String(name))->click(); }
+
+    QTableView* grid;
+    QLabel* key;
+    QLineEdit* name;
+};
+
+QByteArray jpegBytes(QSize size = QSize(40, 30))
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(QColor(10, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG");
+    return bytes;
+}
+
+} // namespace
+
+class TestEditorTab : public QObject {
+    Q_OBJECT
+private slots:
+    void binderLoadsReadsAndReportsTyping();
+    void newSaveThenUpdate();
+    void failedWriteKeepsInput();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void movingOffAPendingRecord_data();
+    void movingOffAPendingRecord();
+    void navigatorFollowsState();
+    void retranslateFollowsInterfaceLanguage();
+    void tableTypesPostsAndDeletes();
+    void tableFailedPostKeepsTypedValue();
+    void storePicture_data();
+    void storePicture();
+};
+
+void TestEditorTab::binderLoadsReadsAndReportsTyping()
+{
+    ui::FieldBinder binder;
+    QLineEdit edit;
+    QCheckBox check;
+    QComboBox list;
+    QLabel key;
+    list.addItem(QString(), 0);
+    list.addItem(QStringLiteral("A"), 7);
+    list.addItem(QStringLiteral("B"), 9);
+    binder.bind(QStringLiteral("Naziv"), &edit);
+    binder.bind(QStringLiteral("Aktiv"), &check);
+    binder.bind(QStringLiteral("Liga"), &list);
+    binder.bind(QStringLiteral("Id"), &key);
+    binder.keepOnNew(QStringLiteral("Liga"));
+    QSignalSpy edited(&binder, &ui::FieldBinder::edited);
+
+    const db::Rows rows({QStringLiteral("ID"), QStringLiteral("naziv"), QStringLiteral("Aktiv"), QStringLiteral("Liga")},
+                        {{5, QStringLiteral("Beograd"), 1, 9}});
+    binder.load(rows, 0);
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(edit.text(), QStringLiteral("Beograd"));
+    QVERIFY(check.isChecked());
+    QCOMPARE(list.currentText(), QStringLiteral("B"));
+    QCOMPARE(binder.value(QStringLiteral("Id")).toString(), QStringLiteral("5"));
+
+    QTest::keyClicks(&edit, QStringLiteral("X"));
+    QCOMPARE(edited.count(), 1);
+    const db::Params p = binder.params();
+    QCOMPARE(p.value(QStringLiteral("Naziv")).toString(), QStringLiteral("BeogradX"));
+    QCOMPARE(p.value(QStringLiteral("Aktiv")).toBool(), true);
+    QCOMPARE(p.value(QStringLiteral("Liga")).toInt(), 9);
+
+    // A refill of the list (signals blocked, as the lookup service does) loses its choice; the
+    // record's choice comes back.
+    {
+        const QSignalBlocker block(&list);
+        list.clear();
+        list.addItem(QStringLiteral("B"), 9);
+        list.addItem(QStringLiteral("A"), 7);
+        list.setCurrentIndex(1);
+    }
+    binder.reselectLists();
+    QCOMPARE(list.currentData().toInt(), 9);
+
+    binder.clearForNew();
+    QVERIFY(edit.text().isEmpty());
+    QVERIFY(!check.isChecked());
+    QVERIFY(binder.value(QStringLiteral("Id")).isNull());
+    QCOMPARE(binder.value(QStringLiteral("Liga")).toInt(), 9); // kept for the new record
+
+    binder.clear();
+    QVERIFY(binder.value(QStringLiteral("Liga")).isNull());
+    QCOMPARE(ui::paramsFor(QStringLiteral("UPDATE t SET naziv = :NAZIV WHERE x = :Old_Id"),
+                           {{QStringLiteral("Naziv"), 1}, {QStringLiteral("Old_Id"), 2}, {QStringLiteral("Other"), 3}})
+                 .keys(),
+             (QStringList{QStringLiteral("NAZIV"), QStringLiteral("Old_Id")}));
+}
+
+void TestEditorTab::newSaveThenUpdate()
+{
+    TabFixture f(QStringLiteral("ed_save"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska')"));
+    CountryTab tab(f.ctx);
+    QAbstractItemModelTester tester(tab.grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(tab.editor().refresh());
+    QCOMPARE(tab.grid->model()->rowCount(), 2);
+    QCOMPARE(tab.name->text(), QStringLiteral("Srbija"));
+
+    tab.click("New");
+    QCOMPARE(tab.editor().state(), ui::RecordState::Insert);
+    QVERIFY(tab.name->text().isEmpty());
+    QVERIFY(tab.key->text().isEmpty());
+    QTest::keyClicks(tab.name, QStringLiteral("Crna Gora"));
+    tab.click("Save");
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), 3);
+    const int id = f.testDb.scalar(QStringLiteral("SELECT DrzavaID FROM drzave WHERE Naziv = 'Crna Gora'")).toInt();
+    QCOMPARE(tab.editor().state(), ui::RecordState::Browse);
+    QCOMPARE(tab.key->text(), QString::number(id));
+    QCOMPARE(tab.grid->currentIndex().row(), 2);
+
+    // The id is shown now: Save updates the same row.
+    typeInto(tab.name, QStringLiteral("Montenegro"));
+    QCOMPARE(tab.editor().state(), ui::RecordState::Edit);
+    tab.click("Save");
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), 3);
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT Naziv FROM drzave WHERE DrzavaID = %1").arg(id)).toString(),
+             QStringLiteral("Montenegro"));
+    QVERIFY(f.prompter.shown().isEmpty());
+}
+
+void TestEditorTab::failedWriteKeepsInput()
+{
+    TabFixture f(QStringLiteral("ed_fail"));
+    REQUIRE_FIXTURE(f)
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    tab.click("New");
+    const QString tooLong(150, QLatin1Char('x')); // the column holds 100
+    tab.name->setMaxLength(1000);
+    QTest::keyClicks(tab.name, tooLong);
+    tab.click("Save");
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(f.prompter.shown().first().icon, ui::Icon::Error);
+    QVERIFY2(f.prompter.shown().first().text.contains(QStringLiteral("Naziv")), qPrintable(f.prompter.texts().join('|')));
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), 0);
+    QCOMPARE(tab.editor().state(), ui::RecordState::Insert);
+    QCOMPARE(tab.name->text(), tooLong);
+}
+
+void TestEditorTab::deleteAsksFirst_data()
+{
+    QTest::addColumn<ui::Answer>("answer");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("ok deletes") << ui::Answer::Ok << 1 << 1 << "Delete record?";
+    QTest::newRow("cancel keeps") << ui::Answer::Cancel << 2 << 1 << "Delete record?";
+    QTest::newRow("asked in serbian") << ui::Answer::Ok << 1 << 0 << "Obrisati zapis?";
+}
+
+void TestEditorTab::deleteAsksFirst()
+{
+    QFETCH(ui::Answer, answer);
+    QFETCH(int, left);
+    QFETCH(int, language);
+    QFETCH(QString, question);
+    TabFixture f(QStringLiteral("ed_del"), language);
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    QVERIFY(tab.editor().moveTo(0));
+    f.prompter.queueAnswer(answer);
+    tab.click("Delete");
+    QCOMPARE(f.prompter.texts(), QStringList{question});
+    QCOMPARE(f.prompter.shown().first().buttons, ui::Buttons::OkCancel);
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), left);
+    QCOMPARE(tab.grid->model()->rowCount(), left);
+    QCOMPARE(tab.name->text(), left == 1 ? QStringLiteral("Hrvatska") : QStringLiteral("Srbija"));
+}
+
+void TestEditorTab::movingOffAPendingRecord_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("changed record is posted") << false << QStringLiteral("Serbia") << 2 << QStringLiteral("Serbia");
+    QTest::newRow("new record is posted") << true << QStringLiteral("Bosna") << 3 << QStringLiteral("Srbija");
+    QTest::newRow("untouched new record is dropped") << true << QString() << 2 << QStringLiteral("Srbija");
+}
+
+void TestEditorTab::movingOffAPendingRecord()
+{
+    QFETCH(bool, insert);
+    QFETCH(QString, typed);
+    QFETCH(int, rows);
+    QFETCH(QString, firstName);
+    TabFixture f(QStringLiteral("ed_move"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    if (insert)
+        tab.click("New");
+    if (!typed.isEmpty())
+        typeInto(tab.name, typed);
+    // The user clicks the second row.
+    tab.grid->setCurrentIndex(tab.grid->model()->index(1, 1));
+    QCOMPARE(tab.editor().state(), ui::RecordState::Browse);
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), rows);
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT Naziv FROM drzave ORDER BY DrzavaID LIMIT 1")).toString(),
+             firstName);
+    QCOMPARE(tab.name->text(), QStringLiteral("Hrvatska"));
+}
+
+void TestEditorTab::navigatorFollowsState()
+{
+    TabFixture f(QStringLiteral("ed_nav"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    auto on = [&](const char* action) {
+        return tab.findChild<QToolButton*>(QStringLiteral("Nav") + QLatin1String(action))->isEnabled();
+    };
+    QVERIFY(on("Insert") && on("Delete") && on("Edit") && on("Refresh"));
+    QVERIFY(!on("Post") && !on("Cancel"));
+    QTest::keyClicks(tab.name, QStringLiteral("a"));
+    QVERIFY(on("Post") && on("Cancel") && !on("Edit"));
+    tab.findChild<QToolButton*>(QStringLiteral("NavCancel"))->click();
+    QCOMPARE(tab.name->text(), QStringLiteral("Srbija"));
+    QVERIFY(!on("Post"));
+    tab.findChild<QToolButton*>(QStringLiteral("NavInsert"))->click();
+    QVERIFY(!on("Delete") && on("Post"));
+}
+
+void TestEditorTab::retranslateFollowsInterfaceLanguage()
+{
+    TabFixture f(QStringLiteral("ed_lang"));
+    REQUIRE_FIXTURE(f)
+    CountryTab tab(f.ctx);
+    auto* save = tab.findChild<QPushButton*>(QStringLiteral("Save"));
+    QCOMPARE(save->text(), QStringLiteral("Save"));
+    QVERIFY(save->font().bold());
+    f.session.interfaceLanguage = 0;
+    tab.retranslate();
+    QCOMPARE(save->text(), QStringLiteral("Sacuvaj"));
+}
+
+void TestEditorTab::tableTypesPostsAndDeletes()
+{
+    TabFixture f(QStringLiteral("ed_table"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO mesta (Naziv, PostanskiBroj) VALUES ('Beograd', '11000')"));
+    ui::RecordTable table(f.ctx);
+    table.setTable(QStringLiteral("mesta"), QStringLiteral("MestoID"),
+                   {QStringLiteral("Naziv"), QStringLiteral("PostanskiBroj")});
+    table.setQuery(QStringLiteral("SELECT * FROM mesta ORDER BY MestoID"));
+    table.setColumns({{QStringLiteral("MestoID"), {}, false},
+                      {QStringLiteral("Naziv"), QStringLiteral("Naziv")},
+                      {QStringLiteral("PostanskiBroj"), QStringLiteral("PB")}});
+    QTableView grid(&f.window);
+    table.attachGrid(&grid);
+    grid.show();
+    QAbstractItemModelTester tester(table.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(table.refresh());
+    QCOMPARE(table.model()->rowCount(), 1);
+    QVERIFY(!(table.model()->flags(table.model()->index(0, 0)) & Qt::ItemIsEditable));
+
+    // Insert opens an editor in the new row; typed text goes into the cell.
+    QVERIFY(table.insert());
+    QCOMPARE(table.state(), ui::RecordState::Insert);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Novi Sad"));
+    QVERIFY(table.post()); // hands the open editor's text over first
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT COUNT(*) FROM mesta WHERE Naziv = 'Novi Sad' AND "
+                                            "PostanskiBroj IS NULL"))
+                 .toInt(),
+             1);
+    QCOMPARE(table.model()->rowCount(), 2);
+    QCOMPARE(table.currentRow(), 1);
+
+    // Typing into a stored row and moving away posts it.
+    grid.setCurrentIndex(table.model()->index(0, 2));
+    QVERIFY(table.model()->setData(table.model()->index(0, 2), QStringLiteral("11080")));
+    QCOMPARE(table.state(), ui::RecordState::Edit);
+    grid.setCurrentIndex(table.model()->index(1, 1));
+    QCOMPARE(table.state(), ui::RecordState::Browse);
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT PostanskiBroj FROM mesta WHERE Naziv = 'Beograd'")).toString(),
+             QStringLiteral("11080"));
+
+    // Cancel puts the stored value back.
+    QVERIFY(table.model()->setData(table.model()->index(1, 1), QStringLiteral("Nis")));
+    QVERIFY(table.cancel());
+    QCOMPARE(table.model()->index(1, 1).data().toString(), QStringLiteral("Novi Sad"));
+
+    f.prompter.queueAnswer(ui::Answer::Ok);
+    QVERIFY(table.remove());
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Delete record?")});
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM mesta")), 1);
+}
+
+void TestEditorTab::tableFailedPostKeepsTypedValue()
+{
+    TabFixture f(QStringLiteral("ed_tfail"));
+    REQUIRE_FIXTURE(f)
+    ui::RecordTable table(f.ctx);
+    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
+    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
+    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
+    QTableView grid(&f.window);
+    table.attachGrid(&grid);
+    QVERIFY(table.refresh());
+    QVERIFY(table.insert());
+    const QString tooLong(120, QLatin1Char('y'));
+    QVERIFY(table.model()->setData(table.model()->index(0, 1), tooLong));
+    QVERIFY(!table.post());
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(f.prompter.shown().first().icon, ui::Icon::Error);
+    QCOMPARE(table.state(), ui::RecordState::Insert);
+    QCOMPARE(table.model()->index(0, 1).data().toString(), tooLong);
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), 0);
+}
+
+void TestEditorTab::storePicture_data()
+{
+    QTest::addColumn<QString>("file"); // "", "missing", "garbage", "jpeg"
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("refused"); // the database refuses the write
+    QTest::newRow("no file chosen") << QString() << 1 << QStringLiteral("Choose a picture first") << false << false;
+    QTest::newRow("record not saved") << QStringLiteral("jpeg") << 0 << QStringLiteral("Save the record first") << false
+                                      << false;
+    QTest::newRow("file gone") << QStringLiteral("missing") << 1 << QStringLiteral("The file cannot be read: ") << false
+                               << false;
+    QTest::newRow("not a picture") << QStringLiteral("garbage") << 1
+                                   << QStringLiteral("The file is not a picture that can be shown: ") << false << false;
+    QTest::newRow("database refuses") << QStringLiteral("jpeg") << 1 << QStringLiteral("picture refused") << false
+                                      << true;
+    QTest::newRow("picture stored") << QStringLiteral("jpeg") << 1 << QString() << true << false;
+}
+
+void TestEditorTab::storePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(int, id);
+    QFETCH(QString, message);
+    QFETCH(bool, stored);
+    QFETCH(bool, refused);
+    TabFixture f(QStringLiteral("ed_pic"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO liga (Ime, Skracenica) VALUES ('Liga', 'L')"));
+    if (refused)
+        QCOMPARE(f.testDb.exec(QStringLiteral("CREATE TRIGGER refuse_picture BEFORE UPDATE ON liga FOR EACH ROW "
+                                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'picture refused'")),
+                 QString());
+    ui::RecordPicture picture(QStringLiteral("Pic"), &ui::decodeJpeg);
+    const QByteArray jpeg = jpegBytes();
+    if (!file.isEmpty()) {
+        const QString path = f.dir.filePath(file + QStringLiteral(".jpg"));
+        if (file != QLatin1String("missing")) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file == QLatin1String("jpeg") ? jpeg : QByteArray("not a picture at all"));
+        }
+        f.prompter.queueFile(path);
+        QVERIFY(picture.choose(f.prompter, QStringLiteral("Load"), QStringLiteral("JPG Image (*.jpg)")));
+        QCOMPARE(picture.showsNoImage(), file != QLatin1String("jpeg"));
+    }
+    const bool ok = ui::storePicture(f.ctx, picture, QStringLiteral("UPDATE `Liga` SET ImgLogo = :BlobValue WHERE Id = :Id;"),
+                                     id == 0 ? QVariant() : QVariant(id));
+    QCOMPARE(ok, stored);
+    if (message.isEmpty())
+        QVERIFY(f.prompter.shown().isEmpty());
+    else
+        QVERIFY2(f.prompter.texts().size() == 1 && f.prompter.texts().first().startsWith(message),
+                 qPrintable(f.prompter.texts().join('|')));
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT ImgLogo FROM liga WHERE Id = 1")).toByteArray(),
+             stored ? jpeg : QByteArray());
+    // The loading panel shows only around the write itself.
+    QCOMPARE(f.loadingShows.shows, stored || refused ? 1 : 0);
+    if (stored || refused)
+        QCOMPARE(f.loadingShows.texts, QStringList{QStringLiteral("Saving data")});
+    QVERIFY(f.loading.isHidden());
+}
+
+QTEST_MAIN(TestEditorTab)
+#include "test_editortab.moc"
