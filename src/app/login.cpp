@@ -127,8 +127,11 @@ bool LoginController::login()
         }
     }
     m_window.showWorkingScreen();
-    if (loaded)
+    if (loaded) {
+        if (auto* first = qobject_cast<ui::TabPage*>(m_window.pages()->currentWidget()))
+            first->onShow();
         reviewSuspensions();
+    }
     return true;
 }
 

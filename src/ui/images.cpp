@@ -51,7 +51,9 @@ QImage decodeJpeg(const QByteArray& bytes)
 
 QImage decodeCrest(const QByteArray& bytes)
 {
-    QImage img = decodeAs(bytes, "png");
+    // Only bytes with the PNG signature go to the PNG reader (it complains loudly about the rest).
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    QImage img = bytes.startsWith(pngSignature) ? decodeAs(bytes, "png") : QImage();
     if (img.isNull())
         img = decodeAs(bytes, "jpeg");
     return img;

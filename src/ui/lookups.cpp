@@ -1,5 +1,7 @@
 #include "ui/lookups.h"
 
+#include "db/registrystatements.h"
+
 #include <QComboBox>
 #include <QListWidget>
 
@@ -65,18 +67,17 @@ QString Lookups::statement(LookupSource source)
     case LookupSource::Clubs:
         return QStringLiteral("Select TimID,Naziv from timovi");
     case LookupSource::Leagues:
-        return QStringLiteral("SELECT * FROM Liga ORDER BY Id;");
+        return db::sql::leagueList();
     case LookupSource::Selections:
-        return QStringLiteral("SELECT `liga`.`Skracenica` AS `ImeLige`, `selekcije`.* FROM `selekcije` INNER JOIN "
-                              "`liga` ON `liga`.`Id` = `selekcije`.`Liga` ORDER BY `selekcije`.`Redosled`");
+        return db::sql::selectionList();
     case LookupSource::Places:
-        return QStringLiteral("SELECT * FROM mesta ORDER BY `mesta`.`MestoID`;");
+        return db::sql::placeList();
     case LookupSource::Countries:
-        return QStringLiteral("SELECT * FROM drzave ORDER BY `drzave`.`DrzavaID`;");
+        return db::sql::countryList();
     case LookupSource::Positions:
-        return QStringLiteral("SELECT * FROM pozicije ORDER BY `pozicije`.`PozicijaID`;");
+        return db::sql::positionList();
     case LookupSource::Roles:
-        return QStringLiteral("SELECT * FROM uloga ORDER BY `uloga`.`UlogaID`;");
+        return db::sql::roleList();
     }
     return {};
 }

@@ -433,15 +433,8 @@ bool RecordTable::doPost()
 
 bool RecordTable::doCancel()
 {
-    const QVariant key = state() == RecordState::Insert ? QVariant() : currentKey();
-    const int row = currentRow();
-    dropPending();
-    const db::Result r = read(key, row);
-    if (!r) {
-        m_ctx.prompter.error(r.error);
-        return false;
-    }
-    return true;
+    // Dropping the pending row and re-reading is exactly what Refresh does.
+    return doRefresh();
 }
 
 bool RecordTable::doDelete()
