@@ -12,7 +12,7 @@
 namespace dz {
 
 SplashScreen::SplashScreen(const Session& session, int languageIndex, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen), m_session(session), m_language(languageIndex)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
 {
     setObjectName(QStringLiteral("TSplashScreen"));
     setAttribute(Qt::WA_TranslucentBackground);

@@ -19,15 +19,12 @@ public:
     QLabel* statusLabel() const { return m_status; }
     QLabel* versionLabel() const { return m_version; }
     QProgressBar* progressBar() const { return m_progress; }
-    int languageIndex() const { return m_language; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    const Session& m_session;
-    int m_language;
     QImage m_emblem;
     QLabel* m_title;
     QLabel* m_titleShadow;

@@ -27,6 +27,7 @@ public:
 
     void append(QVector<QVariant> row) { m_data.append(std::move(row)); }
     void setValue(int r, int c, const QVariant& v) { m_data[r][c] = v; }
+    void removeRow(int r) { m_data.removeAt(r); }
 
 private:
     QStringList m_columns;

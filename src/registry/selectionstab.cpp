@@ -69,28 +69,15 @@ QColor groupColour(Group g)
     return {};
 }
 
-// The English layout draws its under-age titles in a colour of their own.
-class SelectionGridModel : public ui::RowsModel {
-public:
-    SelectionGridModel(bool english, QObject* parent) : ui::RowsModel(parent), m_english(english) {}
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (m_english && role == Qt::ForegroundRole && orientation == Qt::Horizontal && section > 0 &&
-            section <= int(std::size(kColumns)) && kColumns[section - 1].group == Group::UnderAge)
-            return kUnderAgeEnglishTitle;
-        return ui::RowsModel::headerData(section, orientation, role);
-    }
-
-private:
-    bool m_english;
-};
-
 QList<ui::GridColumn> selectionColumns(bool english)
 {
     QList<ui::GridColumn> cols{{QStringLiteral("SelekcijaID"), QStringLiteral("SelekcijaID"), false}};
     for (const SelectionColumn& c : kColumns) {
         ui::GridColumn col{QLatin1String(c.field), QLatin1String(english ? c.english : c.serbian)};
         col.textColor = groupColour(c.group);
+        // The English layout draws its under-age titles in a colour of their own.
+        if (english && c.group == Group::UnderAge)
+            col.titleColor = kUnderAgeEnglishTitle;
         col.check = c.check;
         cols << col;
     }
@@ -143,10 +130,8 @@ SelectionsTab::SelectionsTab(ui::Context& context, QWidget* parent) : ui::Editor
     editor().setQuery(db::sql::selectionList());
     setStatements({{}, {}, db::sql::selectionDelete()});
 
-    m_gridSr = makeGrid(QStringLiteral("DBGridSelekcijeSrpski"), selectionColumns(false),
-                        new SelectionGridModel(false, this));
-    m_gridEn = makeGrid(QStringLiteral("DBGridSelekcijeEnglish"), selectionColumns(true),
-                        new SelectionGridModel(true, this));
+    m_gridSr = makeGrid(QStringLiteral("DBGridSelekcijeSrpski"), selectionColumns(false));
+    m_gridEn = makeGrid(QStringLiteral("DBGridSelekcijeEnglish"), selectionColumns(true));
     m_gridSr->setVisible(session().mg_DefaultLanguage == 0);
     m_gridEn->setVisible(session().mg_DefaultLanguage != 0);
 

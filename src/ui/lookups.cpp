@@ -170,15 +170,6 @@ const db::Rows& Lookups::rows(LookupSource source) const
     return it == m_rows.cend() ? empty : *it;
 }
 
-QList<QComboBox*> Lookups::lists(LookupSource source) const
-{
-    QList<QComboBox*> out;
-    for (const Combo& c : m_combos)
-        if (c.box && c.rule.source == source)
-            out << c.box;
-    return out;
-}
-
 void Lookups::fillCombo(const Combo& c, const db::Rows& rows) const
 {
     QComboBox* box = c.box;

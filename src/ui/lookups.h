@@ -44,7 +44,6 @@ public:
     db::Result refill(LookupSource source);
 
     const db::Rows& rows(LookupSource source) const;
-    QList<QComboBox*> lists(LookupSource source) const;
 
 signals:
     void refilled(dz::ui::LookupSource source);

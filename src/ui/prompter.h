@@ -69,7 +69,6 @@ public:
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
-    bool wasShown(const QString& text) const { return texts().contains(text); }
     void clear() { m_shown.clear(); }
     QStringList fileFilters() const { return m_filters; }
 

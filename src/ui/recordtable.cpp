@@ -9,123 +9,75 @@ namespace dz::ui {
 
 void EditRowsModel::setColumns(QList<GridColumn> columns, const QStringList& editable)
 {
-    beginResetModel();
-    m_columns = std::move(columns);
     m_editable.clear();
-    for (const GridColumn& c : m_columns)
+    for (const GridColumn& c : columns)
         m_editable << editable.contains(c.field, Qt::CaseInsensitive);
-    mapFields();
-    endResetModel();
-}
-
-void EditRowsModel::setTitle(int column, const QString& title)
-{
-    if (column < 0 || column >= m_columns.size())
-        return;
-    m_columns[column].title = title;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-}
-
-void EditRowsModel::setRows(db::Rows rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    mapFields();
-    endResetModel();
-}
-
-void EditRowsModel::mapFields()
-{
-    m_fieldIndex.clear();
-    for (const GridColumn& c : m_columns)
-        m_fieldIndex << m_rows.indexOf(c.field);
+    RowsModel::setColumns(std::move(columns));
 }
 
 void EditRowsModel::restoreRow(int row, const QVector<QVariant>& values)
 {
-    if (row < 0 || row >= m_rows.rowCount() || values.size() != m_rows.columnCount())
+    db::Rows& data = mutableRows();
+    if (row < 0 || row >= data.rowCount() || values.size() != data.columnCount())
         return;
     for (int c = 0; c < values.size(); ++c)
-        m_rows.setValue(row, c, values.at(c));
-    if (!m_columns.isEmpty())
+        data.setValue(row, c, values.at(c));
+    if (columnCount() > 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int EditRowsModel::appendBlank()
 {
-    const int row = m_rows.rowCount();
+    const int row = rowCount();
     beginInsertRows({}, row, row);
-    m_rows.append(QVector<QVariant>(m_rows.columnCount()));
+    mutableRows().append(QVector<QVariant>(rows().columnCount()));
     endInsertRows();
     return row;
 }
 
 void EditRowsModel::removeLastRow()
 {
-    const int last = m_rows.rowCount() - 1;
+    const int last = rowCount() - 1;
     if (last < 0)
         return;
     beginRemoveRows({}, last, last);
-    QList<QVector<QVariant>> data;
-    for (int r = 0; r < last; ++r)
-        data.append(m_rows.row(r));
-    m_rows = db::Rows(m_rows.columns(), std::move(data));
+    mutableRows().removeRow(last);
     endRemoveRows();
 }
 
 int EditRowsModel::firstEditableColumn() const
 {
-    for (int c = 0; c < m_columns.size(); ++c)
-        if (m_editable.at(c) && m_columns.at(c).visible)
+    for (int c = 0; c < columns().size(); ++c)
+        if (m_editable.at(c) && columns().at(c).visible)
             return c;
     return 0;
 }
 
-int EditRowsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_rows.rowCount();
-}
-
-int EditRowsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
-
 QVariant EditRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.rowCount() || index.column() >= m_columns.size())
+    if (role != Qt::EditRole)
+        return RowsModel::data(index, role);
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const int field = m_fieldIndex.value(index.column(), -1);
-    const QVariant v = field < 0 ? QVariant() : m_rows.value(index.row(), field);
-    switch (role) {
-    case Qt::DisplayRole:
-        return displayText(v);
-    case Qt::EditRole:
-        return v.isNull() ? QString() : v.toString();
-    case Qt::ForegroundRole: {
-        const QColor c = m_columns.at(index.column()).textColor;
-        return c.isValid() ? QVariant(c) : QVariant();
-    }
-    default:
-        return {};
-    }
+    const int field = fieldIndex(index.column());
+    const QVariant v = field < 0 ? QVariant() : rows().value(index.row(), field);
+    return v.isNull() ? QString() : v.toString();
 }
 
 bool EditRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_rows.rowCount() ||
-        index.column() >= m_columns.size())
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return false;
-    const int field = m_fieldIndex.value(index.column(), -1);
+    const int field = fieldIndex(index.column());
     if (field < 0 || !m_editable.value(index.column()))
         return false;
-    const QVariant old = m_rows.value(index.row(), field);
+    const QVariant old = rows().value(index.row(), field);
     const QString text = value.toString();
     if (!old.isNull() && old.toString() == text)
         return true;
     if (old.isNull() && text.isEmpty())
         return true;
-    m_rows.setValue(index.row(), field, text);
+    mutableRows().setValue(index.row(), field, text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     emit rowEdited(index.row());
     return true;
@@ -133,19 +85,12 @@ bool EditRowsModel::setData(const QModelIndex& index, const QVariant& value, int
 
 Qt::ItemFlags EditRowsModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.row() >= m_rows.rowCount() || index.column() >= m_columns.size())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (m_editable.value(index.column()) && m_fieldIndex.value(index.column(), -1) >= 0)
+    if (m_editable.value(index.column()) && fieldIndex(index.column()) >= 0)
         f |= Qt::ItemIsEditable;
     return f;
-}
-
-QVariant EditRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && section >= 0 && section < m_columns.size() && role == Qt::DisplayRole)
-        return m_columns.at(section).title;
-    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 // ---------------------------------------------------------------------------------------------

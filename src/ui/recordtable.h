@@ -12,41 +12,28 @@ class QTableView;
 namespace dz::ui {
 
 // Grid model whose editable columns take typed values in place.
-class EditRowsModel : public QAbstractTableModel {
+class EditRowsModel : public RowsModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using RowsModel::RowsModel;
 
     void setColumns(QList<GridColumn> columns, const QStringList& editable);
-    const QList<GridColumn>& columns() const { return m_columns; }
-    void setTitle(int column, const QString& title);
-    void setRows(db::Rows rows);
-    const db::Rows& rows() const { return m_rows; }
-
-    QVariant value(int row, const QString& field) const { return m_rows.value(row, field); }
-    QVector<QVariant> rowValues(int row) const { return m_rows.row(row); }
+    QVector<QVariant> rowValues(int row) const { return rows().row(row); }
     void restoreRow(int row, const QVector<QVariant>& values);
     int appendBlank();
     void removeLastRow();
     int firstEditableColumn() const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
     // A typed value changed a cell of this row.
     void rowEdited(int row);
 
 private:
-    QList<GridColumn> m_columns;
     QList<bool> m_editable;
-    QList<int> m_fieldIndex;
-    db::Rows m_rows;
-    void mapFields();
 };
 
 // Editable grid over one code table with a navigator: values are typed into the grid, post

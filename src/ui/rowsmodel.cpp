@@ -38,17 +38,6 @@ void RowsModel::mapFields()
         m_fieldIndex << m_rows.indexOf(c.field);
 }
 
-int RowsModel::findRow(const QString& field, const QVariant& value) const
-{
-    const int c = m_rows.indexOf(field);
-    if (c < 0)
-        return -1;
-    for (int r = 0; r < m_rows.rowCount(); ++r)
-        if (m_rows.value(r, c) == value || m_rows.value(r, c).toString() == value.toString())
-            return r;
-    return -1;
-}
-
 int RowsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows.rowCount();
@@ -99,8 +88,11 @@ QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Horizontal && section >= 0 && section < m_columns.size()) {
         if (role == Qt::DisplayRole)
             return m_columns.at(section).title;
-        if (role == Qt::ForegroundRole && m_columns.at(section).textColor.isValid())
-            return m_columns.at(section).textColor;
+        if (role == Qt::ForegroundRole) {
+            const GridColumn& c = m_columns.at(section);
+            const QColor colour = c.titleColor.isValid() ? c.titleColor : c.textColor;
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

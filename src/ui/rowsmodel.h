@@ -14,6 +14,7 @@ struct GridColumn {
     bool visible = true;
     int width = 0;       // 0: let the view decide
     QColor textColor{};  // invalid: default colour
+    QColor titleColor{}; // invalid: the text colour
     bool check = false;  // flag shown as a tick
 };
 
@@ -30,12 +31,15 @@ public:
     const db::Rows& rows() const { return m_rows; }
 
     QVariant value(int row, const QString& field) const { return m_rows.value(row, field); }
-    int findRow(const QString& field, const QVariant& value) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    int fieldIndex(int column) const { return m_fieldIndex.value(column, -1); }
+    db::Rows& mutableRows() { return m_rows; }
 
 private:
     QList<GridColumn> m_columns;
