@@ -2,6 +2,7 @@
 
 #include "ui/images.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,12 +88,19 @@ LoginPanel::LoginPanel(const Session& session, QWidget* parent) : QFrame(parent)
     retranslate();
 }
 
+void LoginPanel::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(e);
+}
+
 void LoginPanel::retranslate()
 {
-    m_title->setText(m_session.ui(QStringLiteral("ALDA Baza Podataka"), QStringLiteral("DaziZura")));
-    m_userCaption->setText(m_session.ui(QStringLiteral("Korisnicko ime"), QStringLiteral("User Name")));
-    m_passCaption->setText(m_session.ui(QStringLiteral("Lozinka"), QStringLiteral("Password")));
-    m_login->setText(m_session.ui(QStringLiteral("ULOGUJ SE"), QStringLiteral("LOGIN")));
+    m_title->setText(tr("ALDA Baza Podataka"));
+    m_userCaption->setText(tr("Korisnicko ime"));
+    m_passCaption->setText(tr("Lozinka"));
+    m_login->setText(tr("ULOGUJ SE"));
 }
 
 } // namespace dz

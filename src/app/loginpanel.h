@@ -25,6 +25,9 @@ public:
 signals:
     void loginRequested();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     const Session& m_session;
     QLabel* m_emblem;

@@ -6,7 +6,7 @@ UsersTab::UsersTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabShe
 
 QString UsersTab::caption() const
 {
-    return session().ui(QStringLiteral("Korisnici      "), QStringLiteral("Users"));
+    return tr("Korisnici      ");
 }
 
 } // namespace dz

@@ -8,7 +8,7 @@ namespace dz {
 // An age limit and its year of birth hold the same limit twice: year = Y - age and age = Y - year,
 // with Y the year the active season starts; 0 pairs with 0. Returns the text the partner field
 // must take after `text` was typed, or nothing when the partner stays as it is (fewer than two
-// characters, not a number, or the partner already holds the value).
+// characters, not a number, a partner that would be negative, or the partner already holds the value).
 std::optional<QString> agePairPartner(const QString& text, int referenceYear, const QString& partnerText);
 
 } // namespace dz

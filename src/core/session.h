@@ -13,7 +13,7 @@ struct Session {
 
     int mg_ZaKoga = 1;           // 0 ALDA, 1 BREM
     int mg_DefaultLanguage = 1;  // message language: 0 Serbian, 1 English
-    int interfaceLanguage = 1;   // captions: 0 Serbian, 1 English
+    int interfaceLanguage = 1;   // captions: index of the language list (0 Serbian, 1 English, ...)
     bool mg_Ulogovan = false;
     int mg_userid = 0;
     QString mg_username;
@@ -26,10 +26,9 @@ struct Session {
     Edition edition() const { return mg_ZaKoga == 0 ? Edition::Alda : Edition::Brem; }
     const EditionInfo& info() const { return editionInfo(edition()); }
 
-    // A message the program shows: Serbian or English by the message language.
+    // A message the program shows: Serbian or English by the message language. Captions are not
+    // chosen here: they go through Qt's translations and follow the interface language.
     QString msg(const QString& sr, const QString& en) const { return mg_DefaultLanguage == 0 ? sr : en; }
-    // A caption or label: by the interface language.
-    QString ui(const QString& sr, const QString& en) const { return interfaceLanguage == 0 ? sr : en; }
 };
 
 } // namespace dz

@@ -6,7 +6,7 @@ GameSheetsTab::GameSheetsTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ct
 
 QString GameSheetsTab::caption() const
 {
-    return session().ui(QStringLiteral("Zapisnici"), QStringLiteral("Game Sheets"));
+    return tr("Zapisnici");
 }
 
 } // namespace dz

@@ -6,7 +6,7 @@ StatisticsTab::StatisticsTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ct
 
 QString StatisticsTab::caption() const
 {
-    return session().ui(QStringLiteral("Statistika"), QStringLiteral("Statistic"));
+    return tr("Statistika");
 }
 
 } // namespace dz

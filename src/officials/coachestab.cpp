@@ -6,7 +6,7 @@ CoachesTab::CoachesTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "Ta
 
 QString CoachesTab::caption() const
 {
-    return session().ui(QStringLiteral("Osoblje"), QStringLiteral("Team Staff"));
+    return tr("Osoblje");
 }
 
 } // namespace dz

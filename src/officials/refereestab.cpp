@@ -6,7 +6,7 @@ RefereesTab::RefereesTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "
 
 QString RefereesTab::caption() const
 {
-    return session().ui(QStringLiteral("Sudije        "), QStringLiteral("Officials"));
+    return tr("Sudije        ");
 }
 
 } // namespace dz

@@ -6,7 +6,7 @@ ScorekeepersTab::ScorekeepersTab(ui::Context& ctx, QWidget* parent) : ui::TabPag
 
 QString ScorekeepersTab::caption() const
 {
-    return session().ui(QStringLiteral("Zapisnicari"), QStringLiteral("ScoreKeeper"));
+    return tr("Zapisnicari");
 }
 
 } // namespace dz

@@ -19,6 +19,7 @@
 namespace dz {
 
 namespace {
+// The two layouts of the list: Serbian titles are the column names.
 struct ClubColumn {
     const char* field;
     const char* english;
@@ -41,14 +42,39 @@ QList<ui::GridColumn> clubColumns(bool english)
     return cols;
 }
 
-// Text fields of the detail area: field, object name, Serbian and English caption, maximum length.
+// Text fields of the detail area in their three columns: field, object name, caption, maximum length.
 struct ClubField {
     const char* field;
     const char* object;
-    const char* sr;
-    const char* en;
+    const char* caption;
     int maxLength;
+    int column;
 };
+const ClubField kFields[] = {
+    {"Naziv", "DBEditKlubNaziv", QT_TRANSLATE_NOOP("dz::ClubsTab", "Naziv"), 150, 0},
+    {"SkraceniNaziv", "DBEditKlubSkraceniNaziv", QT_TRANSLATE_NOOP("dz::ClubsTab", "Skraceni naziv"), 60, 0},
+    {"Adresa", "DBEditKlubAdresa", QT_TRANSLATE_NOOP("dz::ClubsTab", "Adresa"), 255, 1},
+    {"Mesto", "DBEditKlubMesto", QT_TRANSLATE_NOOP("dz::ClubsTab", "Mesto"), 100, 1},
+    {"Drzava", "DBEditKlubDrzava", QT_TRANSLATE_NOOP("dz::ClubsTab", "Drzava"), 100, 1},
+    {"OdgovornoLice", "DBEditKlubOdgovornoLice", QT_TRANSLATE_NOOP("dz::ClubsTab", "Odgovorno Lice"), 150, 2},
+    {"Telefon", "DBEditKlubTelefon", QT_TRANSLATE_NOOP("dz::ClubsTab", "Telefon"), 60, 2},
+    {"Faks", "DBEditKlubFaks", QT_TRANSLATE_NOOP("dz::ClubsTab", "Fax"), 60, 2},
+    {"Hala", "DBEditKlubHala", QT_TRANSLATE_NOOP("dz::ClubsTab", "Hala"), 150, 2},
+};
+
+const QStringList kClubColumns{QStringLiteral("Naziv"),        QStringLiteral("SkraceniNaziv"), QStringLiteral("Adresa"),
+                               QStringLiteral("Mesto"),        QStringLiteral("Drzava"),        QStringLiteral("OdgovornoLice"),
+                               QStringLiteral("Telefon"),      QStringLiteral("Faks"),          QStringLiteral("Hala"),
+                               QStringLiteral("Aktiv")};
+
+QList<int> linkIds(const db::Rows& rows)
+{
+    QList<int> ids;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        ids << rows.value(r, QStringLiteral("IdLiga")).toInt();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
 } // namespace
 
 ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(context, "TabSheetKlubovi", parent)
@@ -56,6 +82,7 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
     editor().setKeyField(QStringLiteral("TimID"));
     editor().setQuery(db::sql::clubList());
     setStatements({{}, {}, db::sql::clubDelete()});
+    setGuard(QStringLiteral("timovi"), QStringLiteral("TimID"), kClubColumns);
 
     m_gridSr = makeGrid(QStringLiteral("DBGridKluboviSrpski"), clubColumns(false));
     m_gridEn = makeGrid(QStringLiteral("DBGridKluboviEnglish"), clubColumns(true));
@@ -63,7 +90,7 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
     m_gridSr->setVisible(session().mg_DefaultLanguage == 0);
     m_gridEn->setVisible(session().mg_DefaultLanguage != 0);
 
-    // Crest panel.
+    // Crest panel: the key, the crest and its two buttons.
     m_crestPanel = new QFrame(this);
     m_crestPanel->setObjectName(QStringLiteral("PanGrb"));
     m_crestPanel->setFrameShape(QFrame::StyledPanel);
@@ -71,75 +98,39 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
     m_crest->setFixedSize(130, 130);
     auto* loadCrest = new QPushButton(m_crestPanel);
     loadCrest->setObjectName(QStringLiteral("ButtLoadGrb"));
-    setCaption(loadCrest, QStringLiteral("Load Image"), QStringLiteral("Load Image"));
+    setCaption(loadCrest, QT_TR_NOOP("Load Image"));
     auto* saveCrest = new QPushButton(m_crestPanel);
     saveCrest->setObjectName(QStringLiteral("ButtSaveGrb"));
-    setCaption(saveCrest, QStringLiteral(" Save Sliku"), QStringLiteral("Save Image"));
+    setCaption(saveCrest, QT_TR_NOOP(" Save Sliku"));
     auto* crestLayout = new QVBoxLayout(m_crestPanel);
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(new QLabel(QStringLiteral("TimID"), m_crestPanel));
-    auto* key = makeKeyLabel(QStringLiteral("TimID"), QStringLiteral("DBTextTimID"));
-    idRow->addWidget(key);
+    idRow->addWidget(makeKeyLabel(QStringLiteral("TimID"), QStringLiteral("DBTextTimID")));
     idRow->addStretch(1);
     crestLayout->addLayout(idRow);
     crestLayout->addWidget(m_crest, 0, Qt::AlignHCenter);
     crestLayout->addWidget(loadCrest);
     crestLayout->addWidget(saveCrest);
 
-    // Name, address, contact and rink fields in three columns.
-    static const ClubField kFields[] = {
-        {"Naziv", "DBEditKlubNaziv", "Naziv", "Name", 150},
-        {"SkraceniNaziv", "DBEditKlubSkraceniNaziv", "Skraceni naziv", "Short Name", 60},
-        {"Adresa", "DBEditKlubAdresa", "Adresa", "Address", 255},
-        {"Mesto", "DBEditKlubMesto", "Mesto", "City", 100},
-        {"Drzava", "DBEditKlubDrzava", "Drzava", "Country", 100},
-        {"OdgovornoLice", "DBEditKlubOdgovornoLice", "Odgovorno Lice", "Manager", 150},
-        {"Telefon", "DBEditKlubTelefon", "Telefon", "Phone", 60},
-        {"Faks", "DBEditKlubFaks", "Fax", "Fax", 60},
-        {"Hala", "DBEditKlubHala", "Hala", "Ice Ring", 150},
-    };
+    // Name, address, contact and rink fields in three columns; the name is required.
     QFormLayout* forms[3] = {new QFormLayout, new QFormLayout, new QFormLayout};
-    for (int i = 0; i < int(std::size(kFields)); ++i) {
-        const ClubField& f = kFields[i];
-        QLineEdit* edit = makeEdit(QLatin1String(f.field), QLatin1String(f.object));
-        edit->setMaxLength(f.maxLength);
+    for (const ClubField& f : kFields) {
+        const QString field = QLatin1String(f.field);
+        QLineEdit* edit = makeEdit(field, QLatin1String(f.object), f.caption, f.maxLength);
         edit->setMinimumWidth(170);
-        QFormLayout* form = forms[i < 2 ? 0 : (i < 5 ? 1 : 2)];
-        form->addRow(makeLabel(QLatin1String(f.sr), QLatin1String(f.en), edit), edit);
-        if (i == 1)
-            form->addRow(QString(), makeCheck(QStringLiteral("Aktiv"), QStringLiteral("DBCheckBoxKlubAktiv"),
-                                              QStringLiteral("Aktivan"), QStringLiteral("Active")));
+        forms[f.column]->addRow(labelOf(field), edit);
+        if (field == QLatin1String("SkraceniNaziv"))
+            forms[0]->addRow(QString(),
+                             makeCheck(QStringLiteral("Aktiv"), QStringLiteral("DBCheckBoxKlubAktiv"), QT_TR_NOOP("Aktivan")));
     }
+    fields().setRequired(QStringLiteral("Naziv"));
 
-    // Leagues the club plays in; items carry the league id and are filled by the lookup service.
-    m_leagues = new QListWidget(this);
-    m_leagues->setObjectName(QStringLiteral("CheckListLigaKlubovi"));
+    // Leagues the club plays in; the lookup service fills the items, the binding keeps the ticks.
+    m_leagues = makeCheckList(QStringLiteral("IdLiga"), QStringLiteral("CheckListLigaKlubovi"), QT_TR_NOOP("Liga"));
     m_leagues->setMinimumWidth(150);
     m_leagues->setMaximumHeight(150);
-    fields().bindCustom(
-        QStringLiteral("IdLiga"), m_leagues,
-        [this] {
-            QVariantList ids;
-            for (int id : tickedLeagues())
-                ids << id;
-            return QVariant(ids);
-        },
-        [this](const QVariant& v) {
-            m_ticks.clear();
-            for (const QVariant& id : v.toList())
-                m_ticks.insert(id.toInt());
-            applyTicks();
-        });
-    connect(m_leagues, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        const int id = item->data(Qt::UserRole).toInt();
-        if (item->checkState() == Qt::Checked)
-            m_ticks.insert(id);
-        else
-            m_ticks.remove(id);
-        fields().changed(QStringLiteral("IdLiga"));
-    });
     auto* leagueBox = new QVBoxLayout;
-    leagueBox->addWidget(makeLabel(QStringLiteral("Liga"), QStringLiteral("League"), m_leagues));
+    leagueBox->addWidget(labelOf(QStringLiteral("IdLiga")));
     leagueBox->addWidget(m_leagues);
     leagueBox->addStretch(1);
 
@@ -154,27 +145,19 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
     details->addLayout(leagueBox);
     details->addStretch(1);
 
-    QWidget* buttons = makeButtonRow({
-        {ui::EditorButton::New, QStringLiteral("ButtKluboviNew"), QStringLiteral("New"), QStringLiteral("New")},
-        {ui::EditorButton::Save, QStringLiteral("ButtKluboviSave"), QStringLiteral("Save"), QStringLiteral("Save")},
-        {ui::EditorButton::Delete, QStringLiteral("ButtKluboviDelete"), QStringLiteral("Delete"),
-         QStringLiteral("Delete")},
-        {ui::EditorButton::Cancel, QStringLiteral("ButtKluboviCancel"), QStringLiteral("Cancel"),
-         QStringLiteral("Cancel")},
-        {ui::EditorButton::Refresh, QStringLiteral("ButtKluboviRefresh"), QStringLiteral("Refresh"),
-         QStringLiteral("Refresh")},
-    });
-    ui::Navigator* nav = makeNavigator(QStringLiteral("DBNavigatorKlubovi"),
-                                       {ui::NavAction::Insert, ui::NavAction::Delete, ui::NavAction::Cancel,
-                                        ui::NavAction::Refresh});
-    nav->hide();
+    QWidget* buttons = makeButtonRow(QStringLiteral("ButtKlubovi"), {ui::EditorButton::New, ui::EditorButton::Save,
+                                                                     ui::EditorButton::Delete, ui::EditorButton::Cancel,
+                                                                     ui::EditorButton::Refresh});
+    makeNavigator(QStringLiteral("DBNavigatorKlubovi"), {ui::NavAction::Insert, ui::NavAction::Delete,
+                                                         ui::NavAction::Cancel, ui::NavAction::Refresh})
+        ->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_gridSr, 1);
     layout->addWidget(m_gridEn, 1);
     layout->addLayout(details);
     layout->addWidget(buttons);
-    layout->addWidget(nav);
+    layout->addWidget(navigator());
 
     connect(loadCrest, &QPushButton::clicked, this, [this] {
         m_crest->choose(ctx().prompter, QStringLiteral("Load Image"), QStringLiteral("PNG Image (*.png)"));
@@ -184,71 +167,52 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
 
     connect(&editor(), &ui::RecordEditor::rowShown, this, &ClubsTab::showClub);
     // Club lists of the other tabs follow deletes, cancels and refreshes; a save alone does not reload them.
-    connect(&editor(), &ui::Recordset::acted, this, [this](ui::NavAction a, bool) {
-        if (a == ui::NavAction::Delete || a == ui::NavAction::Cancel || a == ui::NavAction::Refresh)
-            reportFailure(ctx().lookups.refill(ui::LookupSource::Clubs));
-    });
-    // A refill of the leagues rebuilds the check list unticked: show the club's ticks again.
-    connect(&context.lookups, &ui::Lookups::refilled, this, [this](ui::LookupSource s) {
-        if (s == ui::LookupSource::Leagues)
-            applyTicks();
-    });
+    refillAfter({ui::NavAction::Delete, ui::NavAction::Cancel, ui::NavAction::Refresh}, ui::LookupSource::Clubs);
     context.lookups.adopt(this);
     m_crestPanel->hide();
 }
 
 QString ClubsTab::caption() const
 {
-    return session().ui(QStringLiteral("Klubovi"), QStringLiteral("Teams"));
-}
-
-void ClubsTab::onShow()
-{
-    if (!editor().editing())
-        reportFailure(editor().reload());
+    return tr("Klubovi");
 }
 
 void ClubsTab::presetNew()
 {
     m_crestPanel->hide();
+    editor().unblockSave();
     fields().setValue(QStringLiteral("Aktiv"), true);
-}
-
-QList<int> ClubsTab::tickedLeagues() const
-{
-    QList<int> ids;
-    for (int i = 0; i < m_leagues->count(); ++i)
-        if (m_leagues->item(i)->checkState() == Qt::Checked)
-            ids << m_leagues->item(i)->data(Qt::UserRole).toInt();
-    return ids;
-}
-
-void ClubsTab::applyTicks()
-{
-    const QSignalBlocker block(m_leagues);
-    for (int i = 0; i < m_leagues->count(); ++i) {
-        QListWidgetItem* item = m_leagues->item(i);
-        item->setCheckState(m_ticks.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 void ClubsTab::showClub(int row)
 {
+    // The fields were just cleared or loaded from the row; the crest and ticks follow.
     m_crestPanel->setVisible(row >= 0);
-    if (row < 0) {
-        m_crest->showNoImage();
+    m_crest->showNoImage();
+    m_linksRead.clear();
+    editor().unblockSave();
+    if (row < 0)
         return;
-    }
     const QVariant id = editor().currentKey();
     const db::Result crest = ctx().db.run(db::sql::clubCrest(), {{QStringLiteral("Id"), id}});
-    m_crest->showBytes(crest ? crest.rows.first(QStringLiteral("grb")) : QVariant());
+    if (crest)
+        m_crest->showBytes(crest.rows.first(QStringLiteral("grb")));
     const db::Result links = ctx().db.run(db::sql::clubLinks(), {{QStringLiteral("Id"), id}});
-    if (!reportFailure(crest) || !reportFailure(links))
+    if (!links) {
+        // Saving now would write the empty ticks as the club's leagues.
+        editor().blockSave(session().msg(
+            QStringLiteral("Lige kluba nisu ucitane; klub se ne moze sacuvati dok se ponovo ne izabere.\r\n") + links.error,
+            QStringLiteral("The club's leagues could not be read; the club cannot be saved until it is selected again.\r\n") +
+                links.error));
+        reportFailure(links);
         return;
-    m_ticks.clear();
-    for (int r = 0; r < links.rows.rowCount(); ++r)
-        m_ticks.insert(links.rows.value(r, QStringLiteral("IdLiga")).toInt());
-    applyTicks();
+    }
+    reportFailure(crest);
+    m_linksRead = linkIds(links.rows);
+    QVariantList ticks;
+    for (int league : m_linksRead)
+        ticks << league;
+    fields().loadValue(QStringLiteral("IdLiga"), ticks);
 }
 
 db::Result ClubsTab::insertRecord()
@@ -261,16 +225,23 @@ db::Result ClubsTab::updateRecord(const QVariant& key)
     return writeClub(false, key);
 }
 
+db::Result ClubsTab::relatedChanged(const QVariant& key, bool& changed)
+{
+    db::Result r = ctx().db.run(db::sql::clubLinks() + QStringLiteral(" FOR UPDATE"), {{QStringLiteral("Id"), key}});
+    if (r) {
+        const QList<int> stored = linkIds(r.rows);
+        changed = stored != m_linksRead;
+        m_linksRead = stored; // told once: saving again overwrites them knowingly
+    }
+    return r;
+}
+
 db::Result ClubsTab::writeClub(bool isNew, const QVariant& key)
 {
-    // The club row and its league links are saved together or not at all.
-    db::Transaction tx = ctx().db.transaction();
-    if (!tx.started())
-        return db::Result::failure(tx.error());
+    // Runs inside the editor's transaction: the club row and its league links together or not at all.
     db::Params p;
-    for (const char* f : {"Naziv", "SkraceniNaziv", "Adresa", "Mesto", "Drzava", "OdgovornoLice", "Telefon", "Faks",
-                          "Hala"})
-        p.insert(QLatin1String(f), fields().text(QLatin1String(f)));
+    for (const ClubField& f : kFields)
+        p.insert(QLatin1String(f.field), fields().text(QLatin1String(f.field)));
     p.insert(QStringLiteral("Aktiv"), fields().value(QStringLiteral("Aktiv")).toBool());
     if (isNew)
         p.insert(QStringLiteral("Aktivan"), QVariant());
@@ -283,13 +254,11 @@ db::Result ClubsTab::writeClub(bool isNew, const QVariant& key)
     const QVariant id = isNew ? club.lastInsertId : key;
     if (const db::Result r = ctx().db.run(db::sql::clubLinksDelete(), {{QStringLiteral("IdTim"), id}}); !r)
         return r;
-    for (int league : tickedLeagues())
+    for (const QVariant& league : fields().value(QStringLiteral("IdLiga")).toList())
         if (const db::Result r = ctx().db.run(db::sql::clubLinkInsert(),
                                               {{QStringLiteral("IdTim"), id}, {QStringLiteral("IdLiga"), league}});
             !r)
             return r;
-    if (db::Result c = tx.commit(); !c)
-        return c;
     club.lastInsertId = id;
     return club;
 }

@@ -2,8 +2,6 @@
 
 #include "ui/editortab.h"
 
-#include <QSet>
-
 class QFrame;
 class QListWidget;
 class QTableView;
@@ -20,7 +18,6 @@ class ClubsTab : public ui::EditorTab {
 public:
     explicit ClubsTab(ui::Context& ctx, QWidget* parent = nullptr);
     QString caption() const override;
-    void onShow() override;
 
     QTableView* serbianGrid() const { return m_gridSr; }
     QTableView* englishGrid() const { return m_gridEn; }
@@ -32,19 +29,18 @@ protected:
     void presetNew() override;
     db::Result insertRecord() override;
     db::Result updateRecord(const QVariant& key) override;
+    db::Result relatedChanged(const QVariant& key, bool& changed) override;
 
 private:
     db::Result writeClub(bool isNew, const QVariant& key);
     void showClub(int row);
-    QList<int> tickedLeagues() const;
-    void applyTicks();
 
     QTableView* m_gridSr;
     QTableView* m_gridEn;
     QFrame* m_crestPanel;
     ui::RecordPicture* m_crest;
     QListWidget* m_leagues;
-    QSet<int> m_ticks; // kept across refills of the league list
+    QList<int> m_linksRead; // the league links as read with the shown club
 };
 
 } // namespace dz

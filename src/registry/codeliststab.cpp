@@ -15,22 +15,25 @@ namespace {
 struct CodePage {
     ui::LookupSource source;
     const char* name; // page, grid and navigator names end with it
-    const char* sr;
-    const char* en;
+    const char* caption;
     const char* table;
     const char* key;
     QString (*query)();
 };
 const CodePage kPages[] = {
-    {ui::LookupSource::Places, "Mesta", "Mesta", "Places", "mesta", "MestoID", &db::sql::placeList},
-    {ui::LookupSource::Countries, "Drzave", "Drzave", "Country", "drzave", "DrzavaID", &db::sql::countryList},
-    {ui::LookupSource::Positions, "Pozicije", "Pozicije", "Position", "pozicije", "PozicijaID", &db::sql::positionList},
-    {ui::LookupSource::Roles, "Uloga", "Kat. Osoblja", "Team Staff Category", "uloga", "UlogaID", &db::sql::roleList},
+    {ui::LookupSource::Places, "Mesta", QT_TRANSLATE_NOOP("dz::CodeListsTab", "Mesta"), "mesta", "MestoID",
+     &db::sql::placeList},
+    {ui::LookupSource::Countries, "Drzave", QT_TRANSLATE_NOOP("dz::CodeListsTab", "Drzave"), "drzave", "DrzavaID",
+     &db::sql::countryList},
+    {ui::LookupSource::Positions, "Pozicije", QT_TRANSLATE_NOOP("dz::CodeListsTab", "Pozicije"), "pozicije",
+     "PozicijaID", &db::sql::positionList},
+    {ui::LookupSource::Roles, "Uloga", QT_TRANSLATE_NOOP("dz::CodeListsTab", "Kat. Osoblja"), "uloga", "UlogaID",
+     &db::sql::roleList},
 };
 } // namespace
 
 CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
-    : ui::TabPage(context, "TabSheetPodesavanja", parent), m_captions(context.session)
+    : ui::TabPage(context, "TabSheetPodesavanja", parent), m_captions(this)
 {
     m_pages = new ui::PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageControlPodesavanja"));
@@ -64,11 +67,11 @@ CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setMaximumWidth(520);
         table->attachGrid(grid);
-        m_captions.addTitle(table->model(), 1, QStringLiteral("Naziv"), QStringLiteral("Name"));
+        m_captions.addTitle(table->model(), 1, Lng::Naziv);
         if (places)
-            m_captions.addTitle(table->model(), 2, QStringLiteral("Postanski Broj"), QStringLiteral("ZIP Code"));
+            m_captions.addTitle(table->model(), 2, Lng::PostBroj);
         if (hasShort)
-            m_captions.addTitle(table->model(), 2, QStringLiteral("Skracenica"), QStringLiteral("Short"));
+            m_captions.addTitle(table->model(), 2, Lng::Skracenica);
 
         auto* nav = new ui::Navigator(QStringLiteral("DBNavigator") + suffix,
                                       {ui::NavAction::Insert, ui::NavAction::Delete, ui::NavAction::Edit,
@@ -80,13 +83,13 @@ CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
         layout->addWidget(grid, 1);
         layout->addWidget(nav);
 
-        m_pages->addPage(page, QIcon(), session().ui(QLatin1String(def.sr), QLatin1String(def.en)));
+        m_pages->addPage(page, QIcon(), tr(def.caption));
         m_tables.append({def.source, table});
 
         // The lists fed from this table follow every change made here.
         const ui::LookupSource source = def.source;
         connect(table, &ui::Recordset::acted, this, [this, source](ui::NavAction a, bool ok) {
-            if (ok && a != ui::NavAction::Insert && a != ui::NavAction::Edit)
+            if (ok && a != ui::NavAction::Insert)
                 reportFailure(ctx().lookups.refill(source));
         });
     }
@@ -99,14 +102,14 @@ CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
 
 QString CodeListsTab::caption() const
 {
-    return session().ui(QStringLiteral("Podesavanja"), QStringLiteral("Settings"));
+    return tr("Podesavanja");
 }
 
 void CodeListsTab::retranslate()
 {
     m_captions.apply();
     for (int i = 0; i < int(std::size(kPages)); ++i)
-        m_pages->setTabText(i, session().ui(QLatin1String(kPages[i].sr), QLatin1String(kPages[i].en)));
+        m_pages->setTabText(i, tr(kPages[i].caption));
 }
 
 void CodeListsTab::onShow()

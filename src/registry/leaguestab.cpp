@@ -26,6 +26,8 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
     editor().setKeyField(QStringLiteral("Id"));
     editor().setQuery(db::sql::leagueList());
     setStatements({db::sql::leagueInsert(), db::sql::leagueUpdate(), {}});
+    setGuard(QStringLiteral("liga"), QStringLiteral("Id"),
+             {QStringLiteral("Ime"), QStringLiteral("Skracenica"), QStringLiteral("Provera"), QStringLiteral("Visible")});
 
     auto* model = new ui::RowsModel(this);
     m_grid = makeGrid(QStringLiteral("DBGridLiga"),
@@ -35,48 +37,42 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
                        {QStringLiteral("Provera"), {}, true, 60, {}, true},
                        {QStringLiteral("Visible"), {}, true, 60, {}, true}},
                       model);
-    captions().addTitle(model, 1, QStringLiteral("Ime"), QStringLiteral("Name"));
-    captions().addTitle(model, 2, QStringLiteral("Skracenica"), QStringLiteral("Short"));
-    captions().addTitle(model, 3, QStringLiteral("Provera"), QStringLiteral("Check"));
-    captions().addTitle(model, 4, QStringLiteral("Visible"), QStringLiteral("Visible"));
+    captions().addTitle(model, 1, QT_TR_NOOP("Ime"));
+    captions().addTitle(model, 2, QT_TR_NOOP("Skracenica"));
+    captions().addTitle(model, 3, QT_TR_NOOP("Provera"));
+    captions().addTitle(model, 4, QT_TR_NOOP("Visible"));
     m_grid->setMinimumWidth(520);
 
-    // Edit fields and the navigator.
-    auto* name = makeEdit(QStringLiteral("Ime"), QStringLiteral("DBEditLigaIme"));
-    auto* shortName = makeEdit(QStringLiteral("Skracenica"), QStringLiteral("DBEditLigaSkracenica"));
-    name->setMaxLength(150);
-    shortName->setMaxLength(60);
-    auto* check = makeCheck(QStringLiteral("Provera"), QStringLiteral("DBCheckBoxProvera"), QStringLiteral("Provera Igraca"),
-                            QStringLiteral("Check player"));
-    auto* visible = makeCheck(QStringLiteral("Visible"), QStringLiteral("DBCheckBoxVisible"), QStringLiteral("Visible"),
-                              QStringLiteral("Visible"));
-    auto* nav = makeNavigator(QStringLiteral("DBNavigatorLiga"),
-                              {ui::NavAction::Insert, ui::NavAction::Edit, ui::NavAction::Post, ui::NavAction::Cancel,
-                               ui::NavAction::Refresh});
-
-    auto* form = new QFormLayout;
-    form->addRow(makeLabel(QStringLiteral("Pun Naziv Lige"), QStringLiteral("Leagues Full Name"), name), name);
-    form->addRow(makeLabel(QStringLiteral("Skraceni Naziv Lige"), QStringLiteral("League Short Name"), shortName),
-                 shortName);
+    // Names (both required: every league list shows the short one), flags and the navigator.
+    QLineEdit* name = makeEdit(QStringLiteral("Ime"), QStringLiteral("DBEditLigaIme"), QT_TR_NOOP("Pun Naziv Lige"), 150);
+    QLineEdit* shortName = makeEdit(QStringLiteral("Skracenica"), QStringLiteral("DBEditLigaSkracenica"),
+                                    QT_TR_NOOP("Skraceni Naziv Lige"), 60);
+    fields().setRequired(QStringLiteral("Ime"));
+    fields().setRequired(QStringLiteral("Skracenica"));
     auto* flags = new QHBoxLayout;
-    flags->addWidget(check);
-    flags->addWidget(visible);
+    flags->addWidget(makeCheck(QStringLiteral("Provera"), QStringLiteral("DBCheckBoxProvera"), QT_TR_NOOP("Provera Igraca")));
+    flags->addWidget(makeCheck(QStringLiteral("Visible"), QStringLiteral("DBCheckBoxVisible"), QT_TR_NOOP("Visible")));
     flags->addStretch(1);
+    auto* form = new QFormLayout;
+    form->addRow(labelOf(QStringLiteral("Ime")), name);
+    form->addRow(labelOf(QStringLiteral("Skracenica")), shortName);
     form->addRow(QString(), flags);
-    form->addRow(QString(), nav);
+    form->addRow(QString(), makeNavigator(QStringLiteral("DBNavigatorLiga"),
+                                          {ui::NavAction::Insert, ui::NavAction::Edit, ui::NavAction::Post,
+                                           ui::NavAction::Cancel, ui::NavAction::Refresh}));
 
     // Logo group: the key, the logo and its two buttons.
     auto* logoGroup = new QGroupBox(this);
     logoGroup->setObjectName(QStringLiteral("GroupBoxLogoLige"));
-    setCaption(logoGroup, QStringLiteral("Logo Lige"), QStringLiteral("Logo League"));
+    setCaption(logoGroup, QT_TR_NOOP("Logo Lige"));
     m_logo = new ui::RecordPicture(QStringLiteral("ImgLogoLige"), &ui::decodeJpeg, logoGroup);
     m_logo->setFixedSize(180, 180);
     auto* loadLogo = new QPushButton(logoGroup);
     loadLogo->setObjectName(QStringLiteral("ButtLoadLogoLige"));
-    setCaption(loadLogo, QStringLiteral("Load Logo Lige"), QStringLiteral("Load Logo League"));
+    setCaption(loadLogo, QT_TR_NOOP("Load Logo Lige"));
     auto* saveLogo = new QPushButton(logoGroup);
     saveLogo->setObjectName(QStringLiteral("ButtSaveLogoLige"));
-    setCaption(saveLogo, QStringLiteral(" Save Logo"), QStringLiteral(" Save Logo"));
+    setCaption(saveLogo, QT_TR_NOOP(" Save Logo"));
     auto* logoLayout = new QVBoxLayout(logoGroup);
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(new QLabel(QStringLiteral("Id"), logoGroup));
@@ -91,15 +87,15 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
     // Licence background group.
     auto* backGroup = new QGroupBox(this);
     backGroup->setObjectName(QStringLiteral("GroupBoxPozadinaLicence"));
-    setCaption(backGroup, QStringLiteral("Pozadina Licence"), QStringLiteral("Licence Background"));
+    setCaption(backGroup, QT_TR_NOOP("Pozadina Licence"));
     m_background = new ui::RecordPicture(QStringLiteral("ImgPozadinaLicence"), &ui::decodeJpeg, backGroup);
     m_background->setFixedSize(280, 180);
     auto* loadBack = new QPushButton(backGroup);
     loadBack->setObjectName(QStringLiteral("ButtLoadPozadinaLicence"));
-    setCaption(loadBack, QStringLiteral("Load Pozadinu Licence"), QStringLiteral("Load Licence Background"));
+    setCaption(loadBack, QT_TR_NOOP("Load Pozadinu Licence"));
     auto* saveBack = new QPushButton(backGroup);
     saveBack->setObjectName(QStringLiteral("ButtSavePozadinaLicence"));
-    setCaption(saveBack, QStringLiteral(" Save Pozadinu Licence"), QStringLiteral("Save Licence Background"));
+    setCaption(saveBack, QT_TR_NOOP(" Save Pozadinu Licence"));
     auto* backLayout = new QVBoxLayout(backGroup);
     backLayout->addWidget(m_background, 0, Qt::AlignHCenter);
     backLayout->addWidget(loadBack);
@@ -133,22 +129,13 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
 
     connect(&editor(), &ui::RecordEditor::rowShown, this, &LeaguesTab::showImages);
     // Every league list of the program follows a posted league at once.
-    connect(&editor(), &ui::Recordset::acted, this, [this](ui::NavAction a, bool ok) {
-        if (a == ui::NavAction::Post && ok)
-            reportFailure(ctx().lookups.refill(ui::LookupSource::Leagues));
-    });
+    refillAfter({ui::NavAction::Post}, ui::LookupSource::Leagues);
     context.lookups.adopt(this);
 }
 
 QString LeaguesTab::caption() const
 {
-    return session().ui(QStringLiteral("Lige"), QStringLiteral("League"));
-}
-
-void LeaguesTab::onShow()
-{
-    if (!editor().editing())
-        reportFailure(editor().reload());
+    return tr("Lige");
 }
 
 void LeaguesTab::presetNew()
@@ -158,17 +145,13 @@ void LeaguesTab::presetNew()
 
 void LeaguesTab::showImages(int row)
 {
-    if (row < 0) {
-        m_logo->showNoImage();
-        m_background->showNoImage();
+    m_logo->showNoImage();
+    m_background->showNoImage();
+    if (row < 0)
         return;
-    }
     const db::Result r = ctx().db.run(db::sql::leagueImages(), {{QStringLiteral("Id"), editor().currentKey()}});
-    if (!r) {
-        m_logo->showNoImage();
-        m_background->showNoImage();
+    if (!r)
         return;
-    }
     m_logo->showBytes(r.rows.first(QStringLiteral("ImgLogo")));
     m_background->showBytes(r.rows.first(QStringLiteral("ImgLicenca")));
 }

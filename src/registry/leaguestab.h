@@ -19,7 +19,6 @@ class LeaguesTab : public ui::EditorTab {
 public:
     explicit LeaguesTab(ui::Context& ctx, QWidget* parent = nullptr);
     QString caption() const override;
-    void onShow() override;
 
     QTableView* grid() const { return m_grid; }
     ui::RecordPicture* logo() const { return m_logo; }

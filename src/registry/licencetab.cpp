@@ -6,7 +6,7 @@ LicenceTab::LicenceTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "Ta
 
 QString LicenceTab::caption() const
 {
-    return session().ui(QStringLiteral("Stampanje Licence"), QStringLiteral("Print Licences"));
+    return tr("Stampanje Licence");
 }
 
 } // namespace dz

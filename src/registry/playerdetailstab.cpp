@@ -6,7 +6,7 @@ PlayerDetailsTab::PlayerDetailsTab(ui::Context& ctx, QWidget* parent) : ui::TabP
 
 QString PlayerDetailsTab::caption() const
 {
-    return session().ui(QStringLiteral("Podaci O Igracima"), QStringLiteral("Players Details"));
+    return tr("Podaci O Igracima");
 }
 
 } // namespace dz

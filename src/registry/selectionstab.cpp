@@ -5,6 +5,8 @@
 #include "ui/idcombo.h"
 #include "ui/recordset.h"
 
+#include <QDate>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -84,31 +86,36 @@ QList<ui::GridColumn> selectionColumns(bool english)
     return cols;
 }
 
-// Numeric fields of the detail area: field, Serbian and English caption, group, digits only.
+// Numeric fields of the detail area: field, caption, group, the kind of number (its plausible
+// range) and whether only digits can be typed.
+enum class Kind { Age, Year, Count };
 struct NumberField {
     const char* field;
-    const char* sr;
-    const char* en;
+    const char* caption;
     Group group;
+    Kind kind;
     bool digitsOnly;
 };
 const NumberField kNumbers[] = {
-    {"OgranicenjeGodine_OD", "OgranicenjeGodine OD", "Age Limit From", Group::Band, true},
-    {"GodisteOD", "GodisteOD", "Year of Birth From", Group::Band, true},
-    {"OgranicenjeGodine_DO", "OgranicenjeGodine DO", "Age Limit Until", Group::Band, true},
-    {"GodisteDO", "GodisteDO", "Year of Birth Until", Group::Band, true},
-    {"Broj_UA", "Max UNDER Age Players", "Max UNDER Age Players", Group::UnderAge, false},
-    {"OgranicenjeGodine_UA", "OgranicenjeGodine_UA", "Age Limit UA", Group::UnderAge, true},
-    {"GodisteUA", "GodisteUA", "Year of Birth UA", Group::UnderAge, true},
-    {"Broj_OA", "Max OVER Age Players", "Max OVER Age Players", Group::OverAge, false},
-    {"OgranicenjeGodine_OA", "OgranicenjeGodine_OA", "Age Limit OA", Group::OverAge, true},
-    {"GodisteOA", "GodisteOA", "Year of Birth OA", Group::OverAge, true},
-    {"MinIgraca", "Min Igraca", "Min Players", Group::None, true},
-    {"MaxIgraca", "Max Igraca", "Max Players", Group::None, true},
-    {"MinGolmana", "MinGolmana", "Min Golies", Group::None, true},
-    {"MaxGolmana", "MaxGolmana", "Max Golies", Group::None, true},
-    {"TrecinaMinut", "TrecinaMinut", "Period Minute", Group::None, true},
+    {"OgranicenjeGodine_OD", QT_TRANSLATE_NOOP("dz::SelectionsTab", "OgranicenjeGodine OD"), Group::Band, Kind::Age, true},
+    {"GodisteOD", QT_TRANSLATE_NOOP("dz::SelectionsTab", "GodisteOD"), Group::Band, Kind::Year, true},
+    {"OgranicenjeGodine_DO", QT_TRANSLATE_NOOP("dz::SelectionsTab", "OgranicenjeGodine DO"), Group::Band, Kind::Age, true},
+    {"GodisteDO", QT_TRANSLATE_NOOP("dz::SelectionsTab", "GodisteDO"), Group::Band, Kind::Year, true},
+    {"Broj_UA", QT_TRANSLATE_NOOP("dz::SelectionsTab", "Max UNDER Age Players"), Group::UnderAge, Kind::Count, false},
+    {"OgranicenjeGodine_UA", QT_TRANSLATE_NOOP("dz::SelectionsTab", "OgranicenjeGodine_UA"), Group::UnderAge, Kind::Age, true},
+    {"GodisteUA", QT_TRANSLATE_NOOP("dz::SelectionsTab", "GodisteUA"), Group::UnderAge, Kind::Year, true},
+    {"Broj_OA", QT_TRANSLATE_NOOP("dz::SelectionsTab", "Max OVER Age Players"), Group::OverAge, Kind::Count, false},
+    {"OgranicenjeGodine_OA", QT_TRANSLATE_NOOP("dz::SelectionsTab", "OgranicenjeGodine_OA"), Group::OverAge, Kind::Age, true},
+    {"GodisteOA", QT_TRANSLATE_NOOP("dz::SelectionsTab", "GodisteOA"), Group::OverAge, Kind::Year, true},
+    {"MinIgraca", QT_TRANSLATE_NOOP("dz::SelectionsTab", "Min Igraca"), Group::None, Kind::Count, true},
+    {"MaxIgraca", QT_TRANSLATE_NOOP("dz::SelectionsTab", "Max Igraca"), Group::None, Kind::Count, true},
+    {"MinGolmana", QT_TRANSLATE_NOOP("dz::SelectionsTab", "MinGolmana"), Group::None, Kind::Count, true},
+    {"MaxGolmana", QT_TRANSLATE_NOOP("dz::SelectionsTab", "MaxGolmana"), Group::None, Kind::Count, true},
+    {"TrecinaMinut", QT_TRANSLATE_NOOP("dz::SelectionsTab", "TrecinaMinut"), Group::None, Kind::Count, true},
 };
+
+// Roster limits whose minimum may not exceed their maximum.
+const char* const kMinMax[][2] = {{"MinIgraca", "MaxIgraca"}, {"MinGolmana", "MaxGolmana"}};
 
 // Age limit and year of birth pairs.
 const char* const kPairs[][2] = {
@@ -129,73 +136,77 @@ SelectionsTab::SelectionsTab(ui::Context& context, QWidget* parent) : ui::Editor
     editor().setKeyField(QStringLiteral("SelekcijaID"));
     editor().setQuery(db::sql::selectionList());
     setStatements({{}, {}, db::sql::selectionDelete()});
+    QStringList guarded{QStringLiteral("Naziv"), QStringLiteral("Skracenica"), QStringLiteral("Liga"),
+                        QStringLiteral("CeoMinut")};
+    for (const NumberField& n : kNumbers)
+        guarded << QLatin1String(n.field);
+    setGuard(QStringLiteral("selekcije"), QStringLiteral("SelekcijaID"), guarded);
 
     m_gridSr = makeGrid(QStringLiteral("DBGridSelekcijeSrpski"), selectionColumns(false));
     m_gridEn = makeGrid(QStringLiteral("DBGridSelekcijeEnglish"), selectionColumns(true));
     m_gridSr->setVisible(session().mg_DefaultLanguage == 0);
     m_gridEn->setVisible(session().mg_DefaultLanguage != 0);
 
-    // Names, league and key.
-    auto* name = makeEdit(QStringLiteral("Naziv"), QStringLiteral("DBEditNaziv"));
-    name->setMaxLength(100);
-    auto* shortName = makeEdit(QStringLiteral("Skracenica"), QStringLiteral("DBEditSkracenica"));
-    shortName->setMaxLength(30);
-    m_league = new QComboBox(this);
-    m_league->setObjectName(QStringLiteral("CBoxLigaSelekcije"));
+    // Names (required), league and key.
+    QLineEdit* name = makeEdit(QStringLiteral("Naziv"), QStringLiteral("DBEditNaziv"), QT_TR_NOOP("Naziv"), 100);
+    QLineEdit* shortName =
+        makeEdit(QStringLiteral("Skracenica"), QStringLiteral("DBEditSkracenica"), QT_TR_NOOP("Skracenica"), 30);
+    fields().setRequired(QStringLiteral("Naziv"));
+    fields().setRequired(QStringLiteral("Skracenica"));
+    m_league = makeList(QStringLiteral("Liga"), QStringLiteral("CBoxLigaSelekcije"), QT_TR_NOOP("Liga"));
     m_league->setMinimumWidth(120);
-    fields().bind(QStringLiteral("Liga"), m_league);
     // A new selection belongs to the league chosen in the list.
     fields().keepOnNew(QStringLiteral("Liga"));
     auto* key = makeKeyLabel(QStringLiteral("SelekcijaID"), QStringLiteral("DBTextSelekcijaID"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(makeLabel(QStringLiteral("Naziv"), QStringLiteral("Name"), name));
+    top->addWidget(labelOf(QStringLiteral("Naziv")));
     top->addWidget(name, 2);
-    top->addWidget(makeLabel(QStringLiteral("Skracenica"), QStringLiteral("Short Name"), shortName));
+    top->addWidget(labelOf(QStringLiteral("Skracenica")));
     top->addWidget(shortName, 1);
-    top->addWidget(makeLabel(QStringLiteral("Liga"), QStringLiteral("League"), m_league));
+    top->addWidget(labelOf(QStringLiteral("Liga")));
     top->addWidget(m_league, 1);
     top->addWidget(new QLabel(QStringLiteral("SelekcijaID"), this));
     top->addWidget(key);
 
     // Groups of numeric fields.
-    auto makeGroup = [this](const char* object, const QString& sr, const QString& en) {
+    auto makeGroup = [this](const char* object, const char* caption) {
         auto* g = new QGroupBox(this);
         g->setObjectName(QLatin1String(object));
-        setCaption(g, sr, en);
+        setCaption(g, caption);
         new QFormLayout(g);
         return g;
     };
-    QGroupBox* band = makeGroup("GroupBoxGodine", QStringLiteral("Uzrast"), QStringLiteral("Age Band"));
-    QGroupBox* under = makeGroup("GroupBoxUA", QStringLiteral("Mladji igraci"), QStringLiteral("Under Age"));
-    QGroupBox* over = makeGroup("GroupBoxOA", QStringLiteral("Stariji igraci"), QStringLiteral("Over Age"));
-    QGroupBox* roster = makeGroup("GroupBoxSastav", QStringLiteral("Sastav"), QStringLiteral("Roster"));
-    QGroupBox* match = makeGroup("GroupBoxUtakmica", QStringLiteral("Utakmica"), QStringLiteral("Match"));
+    QGroupBox* band = makeGroup("GroupBoxGodine", QT_TR_NOOP("Uzrast"));
+    QGroupBox* under = makeGroup("GroupBoxUA", QT_TR_NOOP("Mladji igraci"));
+    QGroupBox* over = makeGroup("GroupBoxOA", QT_TR_NOOP("Stariji igraci"));
+    QGroupBox* roster = makeGroup("GroupBoxSastav", QT_TR_NOOP("Sastav"));
+    QGroupBox* match = makeGroup("GroupBoxUtakmica", QT_TR_NOOP("Utakmica"));
 
-    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    const int nextYear = QDate::currentDate().year() + 1;
     for (const NumberField& n : kNumbers) {
-        QLineEdit* e = makeEdit(QLatin1String(n.field), objectNameOf(n.field));
+        const QString field = QLatin1String(n.field);
+        const int max = n.kind == Kind::Year ? nextYear : 99;
+        QLineEdit* e = makeNumber(field, objectNameOf(n.field), n.caption, 0, max, n.digitsOnly);
         e->setMaximumWidth(90);
-        if (n.digitsOnly)
-            e->setValidator(digits);
-        QLabel* label = makeLabel(QLatin1String(n.sr), QLatin1String(n.en), e);
+        QLabel* label = labelOf(field);
         if (const QColor c = groupColour(n.group); c.isValid())
             label->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
         QGroupBox* g = n.group == Group::Band       ? band
                        : n.group == Group::UnderAge ? under
                        : n.group == Group::OverAge  ? over
-                       : QLatin1String(n.field) == QLatin1String("TrecinaMinut") ? match
-                                                                                   : roster;
+                       : field == QLatin1String("TrecinaMinut") ? match
+                                                                 : roster;
         static_cast<QFormLayout*>(g->layout())->addRow(label, e);
     }
-    m_wholeMinute = new QComboBox(this);
-    m_wholeMinute->setObjectName(QStringLiteral("CBoxCeoMinut"));
-    m_wholeMinute->addItem(QStringLiteral("NO"), 0);
-    m_wholeMinute->addItem(QStringLiteral("YES"), 1);
-    fields().bind(QStringLiteral("CeoMinut"), m_wholeMinute);
-    static_cast<QFormLayout*>(match->layout())
-        ->insertRow(0, makeLabel(QStringLiteral("Kazna CeoMinut"), QStringLiteral("Penalty Hole Minute"), m_wholeMinute),
-                    m_wholeMinute);
+    m_wholeMinute = makeList(QStringLiteral("CeoMinut"), QStringLiteral("CBoxCeoMinut"), QT_TR_NOOP("Kazna CeoMinut"));
+    {
+        const QSignalBlocker quiet(m_wholeMinute); // filling the list is no edit
+        m_wholeMinute->addItem(QStringLiteral("NO"), 0);
+        m_wholeMinute->addItem(QStringLiteral("YES"), 1);
+        m_wholeMinute->setCurrentIndex(-1);
+    }
+    static_cast<QFormLayout*>(match->layout())->insertRow(0, labelOf(QStringLiteral("CeoMinut")), m_wholeMinute);
 
     auto* groups = new QHBoxLayout;
     for (QGroupBox* g : {band, under, over, roster, match})
@@ -210,14 +221,10 @@ SelectionsTab::SelectionsTab(ui::Context& context, QWidget* parent) : ui::Editor
         connect(year, &QLineEdit::textChanged, this, [this, limit, year] { pairChanged(year, limit); });
     }
 
-    QWidget* buttons = makeButtonRow({
-        {ui::EditorButton::New, QStringLiteral("ButtSelekcijeNew"), QStringLiteral("New "), QStringLiteral("New ")},
-        {ui::EditorButton::Save, QStringLiteral("ButtSelekcijeSave"), QStringLiteral("Save"), QStringLiteral("Save")},
-        {ui::EditorButton::Cancel, QStringLiteral("ButtSelekcijeCancel"), QStringLiteral("Cancel"),
-         QStringLiteral("Cancel")},
-        {ui::EditorButton::Refresh, QStringLiteral("ButtSelekcijeRefresh"), QStringLiteral("Refresh"),
-         QStringLiteral("Refresh")},
-    });
+    QWidget* buttons = makeButtonRow({{ui::EditorButton::New, QStringLiteral("ButtSelekcijeNew"), QT_TR_NOOP("New ")},
+                                      {ui::EditorButton::Save, QStringLiteral("ButtSelekcijeSave")},
+                                      {ui::EditorButton::Cancel, QStringLiteral("ButtSelekcijeCancel")},
+                                      {ui::EditorButton::Refresh, QStringLiteral("ButtSelekcijeRefresh")}});
     ui::Navigator* nav = makeNavigator(QStringLiteral("DBNavigatorSelekcije"),
                                        {ui::NavAction::Insert, ui::NavAction::Delete, ui::NavAction::Edit,
                                         ui::NavAction::Post, ui::NavAction::Cancel, ui::NavAction::Refresh});
@@ -234,22 +241,14 @@ SelectionsTab::SelectionsTab(ui::Context& context, QWidget* parent) : ui::Editor
     layout->addLayout(bottom);
 
     // Every selection list of the program follows the selections after each change here.
-    connect(&editor(), &ui::Recordset::acted, this, [this](ui::NavAction a, bool ok) {
-        if (ok && a != ui::NavAction::Insert && a != ui::NavAction::Edit)
-            reportFailure(ctx().lookups.refill(ui::LookupSource::Selections));
-    });
+    refillAfter({ui::NavAction::Delete, ui::NavAction::Post, ui::NavAction::Cancel, ui::NavAction::Refresh},
+                ui::LookupSource::Selections);
     context.lookups.adopt(this);
 }
 
 QString SelectionsTab::caption() const
 {
-    return session().ui(QStringLiteral("Selekcije"), QStringLiteral("Selection"));
-}
-
-void SelectionsTab::onShow()
-{
-    if (!editor().editing())
-        reportFailure(editor().reload());
+    return tr("Selekcije");
 }
 
 QLineEdit* SelectionsTab::edit(const QString& field) const
@@ -270,30 +269,40 @@ void SelectionsTab::pairChanged(QLineEdit* changed, QLineEdit* partner)
 void SelectionsTab::presetNew()
 {
     for (const NumberField& n : kNumbers)
-        fields().setValue(QLatin1String(n.field), QStringLiteral("0"));
-    fields().setValue(QStringLiteral("TrecinaMinut"), QStringLiteral("20"));
-    fields().setValue(QStringLiteral("Broj_UA"), QStringLiteral("99"));
-    fields().setValue(QStringLiteral("Broj_OA"), QStringLiteral("99"));
+        fields().setValue(QLatin1String(n.field), 0);
+    fields().setValue(QStringLiteral("TrecinaMinut"), 20);
+    fields().setValue(QStringLiteral("Broj_UA"), 99);
+    fields().setValue(QStringLiteral("Broj_OA"), 99);
     fields().setValue(QStringLiteral("CeoMinut"), 1);
 }
 
 bool SelectionsTab::checkRecord(bool isNew)
 {
     const Session& s = session();
-    m_values.clear();
+    // The fields hold whole numbers in their ranges here (checked by the binding).
+    const db::Params values = fields().params();
+    auto refuse = [&](const QString& field, const QString& message) {
+        ctx().prompter.error(message);
+        if (QWidget* w = fields().widget(field))
+            w->setFocus();
+        return false;
+    };
     for (const NumberField& n : kNumbers) {
         const QString field = QLatin1String(n.field);
-        bool ok = false;
-        const int value = fields().text(field).trimmed().toInt(&ok);
-        if (!ok) {
-            const QString caption = s.ui(QLatin1String(n.sr), QLatin1String(n.en));
-            ctx().prompter.error(s.msg(QStringLiteral("Polje \"%1\" mora sadrzati ceo broj."),
-                                       QStringLiteral("The field \"%1\" must hold a whole number."))
-                                     .arg(caption));
-            edit(field)->setFocus();
-            return false;
-        }
-        m_values.insert(field, value);
+        const int v = values.value(field).toInt();
+        if (n.kind == Kind::Year && v != 0 && v < 1900)
+            return refuse(field, s.msg(QStringLiteral("Polje \"%1\" mora biti 0 ili izmedju 1900 i %2."),
+                                       QStringLiteral("The field \"%1\" must be 0 or between 1900 and %2."))
+                                     .arg(fields().caption(field))
+                                     .arg(QDate::currentDate().year() + 1));
+    }
+    for (const auto& pair : kMinMax) {
+        const QString min = QLatin1String(pair[0]);
+        const QString max = QLatin1String(pair[1]);
+        if (values.value(min).toInt() > values.value(max).toInt())
+            return refuse(min, s.msg(QStringLiteral("Polje \"%1\" ne sme biti vece od polja \"%2\"."),
+                                     QStringLiteral("The field \"%1\" must not be greater than the field \"%2\"."))
+                                   .arg(fields().caption(min), fields().caption(max)));
     }
     // A selection outside every league would drop out of every list.
     const int league = ui::comboId(m_league);
@@ -301,6 +310,7 @@ bool SelectionsTab::checkRecord(bool isNew)
         ctx().prompter.error(s.msg(QStringLiteral("Izaberite ligu."), QStringLiteral("Choose a league.")));
         return false;
     }
+    m_values = values;
     m_values.insert(QStringLiteral("Liga"), league);
     m_values.insert(QStringLiteral("Naziv"), fields().text(QStringLiteral("Naziv")));
     m_values.insert(QStringLiteral("Skracenica"), fields().text(QStringLiteral("Skracenica")));

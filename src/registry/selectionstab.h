@@ -14,7 +14,6 @@ class SelectionsTab : public ui::EditorTab {
 public:
     explicit SelectionsTab(ui::Context& ctx, QWidget* parent = nullptr);
     QString caption() const override;
-    void onShow() override;
 
     QTableView* serbianGrid() const { return m_gridSr; }
     QTableView* englishGrid() const { return m_gridEn; }

@@ -2,54 +2,69 @@
 
 #include "ui/recordset.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QGroupBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 
 namespace dz::ui {
 
-void Captions::add(QWidget* widget, const QString& sr, const QString& en)
-{
-    m_texts.append({widget, sr, en});
-    apply();
-}
+namespace {
+struct UsualButton {
+    EditorButton button;
+    const char* name;
+    const char* caption;
+};
+// The same captions in both languages unless a translation says otherwise.
+const UsualButton kUsual[] = {
+    {EditorButton::New, "New", QT_TRANSLATE_NOOP("dz::ui::EditorTab", "New")},
+    {EditorButton::Save, "Save", QT_TRANSLATE_NOOP("dz::ui::EditorTab", "Save")},
+    {EditorButton::Delete, "Delete", QT_TRANSLATE_NOOP("dz::ui::EditorTab", "Delete")},
+    {EditorButton::Cancel, "Cancel", QT_TRANSLATE_NOOP("dz::ui::EditorTab", "Cancel")},
+    {EditorButton::Refresh, "Refresh", QT_TRANSLATE_NOOP("dz::ui::EditorTab", "Refresh")},
+};
 
-void Captions::apply() const
+const UsualButton& usual(EditorButton b)
 {
-    for (const Text& t : m_texts) {
-        const QString text = m_session.ui(t.sr, t.en);
-        if (auto* label = qobject_cast<QLabel*>(t.widget.data()))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(t.widget.data()))
-            button->setText(text);
-        else if (auto* group = qobject_cast<QGroupBox*>(t.widget.data()))
-            group->setTitle(text);
-    }
-    for (const Title& t : m_titles)
-        if (t.model)
-            t.set(m_session.ui(t.sr, t.en));
+    for (const UsualButton& u : kUsual)
+        if (u.button == b)
+            return u;
+    return kUsual[0];
 }
-
-// ---------------------------------------------------------------------------------------------
+} // namespace
 
 EditorTab::EditorTab(Context& ctx, const char* objectName, QWidget* parent)
-    : TabPage(ctx, objectName, parent), m_editor(new RecordEditor(ctx, this)), m_captions(ctx.session)
+    : TabPage(ctx, objectName, parent), m_editor(new RecordEditor(ctx, this)), m_captions(this)
 {
     m_editor->setWrites(this);
     connect(m_editor, &RecordEditor::inserted, this, [this] { presetNew(); });
     // A refill of an id list chooses its first item: show the record's own choice again.
     connect(&ctx.lookups, &Lookups::refilled, this, [this] { fields().reselectLists(); });
+    connect(m_editor, &RecordEditor::saveBlockedChanged, this, [this](bool blocked) {
+        if (QPushButton* save = button(EditorButton::Save))
+            save->setEnabled(!blocked);
+    });
 }
 
 void EditorTab::retranslate()
 {
     m_captions.apply();
+}
+
+void EditorTab::onShow()
+{
+    if (!editor().editing())
+        reportFailure(editor().reload());
+}
+
+void EditorTab::setGuard(const QString& table, const QString& key, const QStringList& columns)
+{
+    m_editor->setGuard({table, key, columns});
 }
 
 db::Result EditorTab::insertRecord()
@@ -69,6 +84,15 @@ db::Result EditorTab::deleteRecord(const QVariant& key)
     return ctx().db.run(m_statements.remove, {{QStringLiteral("Id"), key}});
 }
 
+void EditorTab::refillAfter(std::initializer_list<NavAction> actions, LookupSource source)
+{
+    const QList<NavAction> after(actions);
+    connect(m_editor, &Recordset::acted, this, [this, after, source](NavAction a, bool ok) {
+        if (ok && after.contains(a))
+            reportFailure(ctx().lookups.refill(source));
+    });
+}
+
 QTableView* EditorTab::makeGrid(const QString& objectName, QList<GridColumn> columns, RowsModel* model)
 {
     auto* grid = new QTableView(this);
@@ -80,21 +104,83 @@ QTableView* EditorTab::makeGrid(const QString& objectName, QList<GridColumn> col
     return grid;
 }
 
-QLineEdit* EditorTab::makeEdit(const QString& field, const QString& objectName)
+void EditorTab::keepLabel(const QString& field, QWidget* buddy, const char* caption)
+{
+    if (!caption)
+        return;
+    QLabel* label = makeLabel(caption, buddy);
+    label->setObjectName(QStringLiteral("Lab") + field);
+    m_labels.insert(field.toLower(), label);
+    fields().setLabel(field, label);
+}
+
+QLineEdit* EditorTab::makeEdit(const QString& field, const QString& objectName, const char* caption, int maxLength)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(objectName);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
     fields().bind(field, edit);
+    keepLabel(field, edit, caption);
     return edit;
 }
 
-QCheckBox* EditorTab::makeCheck(const QString& field, const QString& objectName, const QString& sr, const QString& en)
+QLineEdit* EditorTab::makeNumber(const QString& field, const QString& objectName, const char* caption, int min, int max,
+                                 bool digitsOnly)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    fields().bindNumber(field, edit, min, max, digitsOnly);
+    keepLabel(field, edit, caption);
+    return edit;
+}
+
+QLineEdit* EditorTab::makeDate(const QString& field, const QString& objectName, const char* caption)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    fields().bindDate(field, edit);
+    keepLabel(field, edit, caption);
+    return edit;
+}
+
+QComboBox* EditorTab::makeList(const QString& field, const QString& objectName, const char* caption)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(objectName);
+    fields().bind(field, box);
+    keepLabel(field, box, caption);
+    return box;
+}
+
+QComboBox* EditorTab::makeFlagDN(const QString& field, const QString& objectName, const char* caption)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(objectName);
+    fields().bindFlagDN(field, box);
+    keepLabel(field, box, caption);
+    return box;
+}
+
+QCheckBox* EditorTab::makeCheck(const QString& field, const QString& objectName, const char* caption)
 {
     auto* box = new QCheckBox(this);
     box->setObjectName(objectName);
     fields().bind(field, box);
-    setCaption(box, sr, en);
+    if (caption) {
+        setCaption(box, caption);
+        fields().setLabel(field, box);
+    }
     return box;
+}
+
+QListWidget* EditorTab::makeCheckList(const QString& field, const QString& objectName, const char* caption)
+{
+    auto* list = new QListWidget(this);
+    list->setObjectName(objectName);
+    fields().bindCheckList(field, list);
+    keepLabel(field, list, caption);
+    return list;
 }
 
 QLabel* EditorTab::makeKeyLabel(const QString& field, const QString& objectName)
@@ -108,13 +194,21 @@ QLabel* EditorTab::makeKeyLabel(const QString& field, const QString& objectName)
     return label;
 }
 
-QLabel* EditorTab::makeLabel(const QString& sr, const QString& en, QWidget* buddy)
+QLabel* EditorTab::makeLabel(const char* caption, QWidget* buddy)
 {
     auto* label = new QLabel(this);
     if (buddy)
         label->setBuddy(buddy);
-    setCaption(label, sr, en);
+    setCaption(label, caption);
     return label;
+}
+
+QWidget* EditorTab::makeButtonRow(const QString& prefix, const QList<EditorButton>& buttons)
+{
+    QList<ButtonDef> defs;
+    for (EditorButton b : buttons)
+        defs.append({b, prefix + QLatin1String(usual(b).name)});
+    return makeButtonRow(defs);
 }
 
 QWidget* EditorTab::makeButtonRow(const QList<ButtonDef>& buttons)
@@ -126,7 +220,10 @@ QWidget* EditorTab::makeButtonRow(const QList<ButtonDef>& buttons)
         auto* b = new QPushButton(row);
         b->setObjectName(def.objectName);
         b->setMinimumWidth(90);
-        setCaption(b, def.sr, def.en);
+        if (def.caption)
+            setCaption(b, def.caption);
+        else
+            m_captions.add(b, "dz::ui::EditorTab", usual(def.button).caption);
         layout->addWidget(b);
         m_buttons.insert(int(def.button), b);
         RecordEditor* e = m_editor;
@@ -139,6 +236,7 @@ QWidget* EditorTab::makeButtonRow(const QList<ButtonDef>& buttons)
             f.setBold(true);
             b->setFont(f);
             b->setStyleSheet(QStringLiteral("color: #008000;"));
+            b->setEnabled(!e->saveBlocked());
             connect(b, &QPushButton::clicked, e, [e] { e->post(); });
             break;
         }

@@ -1,5 +1,7 @@
 #include "ui/recordeditor.h"
 
+#include "ui/savefailure.h"
+
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableView>
@@ -175,12 +177,9 @@ bool RecordEditor::moveToKey(const QVariant& key)
     return row >= 0 && moveTo(row);
 }
 
-db::Result RecordEditor::read(const QVariant& key, int fallbackRow)
+void RecordEditor::takeRows(const db::Rows& rows)
 {
-    db::Result r = m_ctx.db.run(m_sql, m_params ? m_params() : db::Params());
-    if (!r)
-        return r;
-    m_rows = r.rows;
+    m_rows = rows;
     for (int g = 0; g < m_models.size(); ++g) {
         m_models.at(g)->setRows(m_rows);
         QTableView* grid = m_grids.value(g);
@@ -197,11 +196,32 @@ db::Result RecordEditor::read(const QVariant& key, int fallbackRow)
                     grid->resizeColumnToContents(c);
         }
     }
+}
+
+db::Result RecordEditor::read(const QVariant& key, int fallbackRow)
+{
+    db::Result r = m_ctx.db.run(m_sql, m_params ? m_params() : db::Params());
+    if (!r)
+        return r;
+    takeRows(r.rows);
     int row = findKey(m_rows, m_key, key);
     if (row < 0 && m_rows.rowCount() > 0)
         row = fallbackRow < 0 ? 0 : qMin(fallbackRow, m_rows.rowCount() - 1);
     show(row);
     return r;
+}
+
+void RecordEditor::rereadKeepingInput(const QVariant& key)
+{
+    const db::Result r = m_ctx.db.run(m_sql, m_params ? m_params() : db::Params());
+    if (!r) {
+        m_ctx.prompter.error(r.error);
+        return;
+    }
+    takeRows(r.rows);
+    m_current = findKey(m_rows, m_key, key);
+    syncGrids();
+    emit currentChanged();
 }
 
 db::Result RecordEditor::reload()
@@ -239,19 +259,111 @@ bool RecordEditor::doEdit()
     return true;
 }
 
+void RecordEditor::blockSave(const QString& reason)
+{
+    const bool was = saveBlocked();
+    m_blocked = reason;
+    if (!was)
+        emit saveBlockedChanged(true);
+}
+
+void RecordEditor::unblockSave()
+{
+    if (!saveBlocked())
+        return;
+    m_blocked.clear();
+    emit saveBlockedChanged(false);
+}
+
+RecordEditor::Outcome RecordEditor::write(bool isNew, QVariant& key)
+{
+    const Session& s = m_ctx.session;
+    db::Transaction tx = m_ctx.db.transaction();
+    if (!tx.started()) {
+        m_ctx.prompter.error(tx.error());
+        return Outcome::Failed;
+    }
+    if (!isNew) {
+        // The row must still be the row that was read: another workstation may have changed or
+        // deleted it meanwhile.
+        db::Stored stored = db::Stored::Same;
+        const int readRow = findKey(m_rows, m_key, key);
+        if (m_guard.isSet() && readRow >= 0) {
+            const db::Result check = db::checkStored(
+                m_ctx.db, m_guard, key, [&](const QString& c) { return m_rows.value(readRow, c); }, stored);
+            if (!check) {
+                showWriteFailure(m_ctx, check);
+                return Outcome::Failed;
+            }
+        }
+        if (stored == db::Stored::Same) {
+            bool changed = false;
+            const db::Result related = m_writes->relatedChanged(key, changed);
+            if (!related) {
+                showWriteFailure(m_ctx, related);
+                return Outcome::Failed;
+            }
+            if (changed)
+                stored = db::Stored::Changed;
+        }
+        if (stored == db::Stored::Gone) {
+            tx.rollback();
+            m_ctx.prompter.warning(goneText(s));
+            // The input stays on screen as a new record: saving it again stores it anew.
+            const int wasRow = m_current;
+            rereadKeepingInput(QVariant());
+            m_fields.setValue(m_key, QVariant());
+            m_beforeInsert = qMin(wasRow, m_rows.rowCount() - 1);
+            setState(RecordState::Insert);
+            return Outcome::Reread;
+        }
+        if (stored == db::Stored::Changed) {
+            tx.rollback();
+            m_ctx.prompter.warning(changedElsewhereText(s));
+            rereadKeepingInput(key);
+            return Outcome::Reread;
+        }
+    }
+    db::Result r = isNew ? m_writes->insertRecord() : m_writes->updateRecord(key);
+    if (r) {
+        const QVariant id = r.lastInsertId;
+        r = tx.commit();
+        r.lastInsertId = id;
+    }
+    if (!r) {
+        tx.rollback();
+        showWriteFailure(m_ctx, r);
+        if (r.uncertain) {
+            rereadKeepingInput(key);
+            return Outcome::Reread;
+        }
+        return Outcome::Failed;
+    }
+    if (isNew)
+        key = r.lastInsertId;
+    return Outcome::Written;
+}
+
 bool RecordEditor::doPost()
 {
     if (!m_writes)
         return false;
+    if (saveBlocked()) {
+        m_ctx.prompter.warning(m_blocked);
+        return false;
+    }
+    if (const auto problem = m_fields.validate(m_ctx.session)) {
+        m_ctx.prompter.error(problem->message);
+        if (problem->widget)
+            problem->widget->setFocus();
+        return false;
+    }
     const bool isNew = shownKeyIsNew();
     if (!m_writes->checkRecord(isNew))
         return false;
-    const db::Result r = isNew ? m_writes->insertRecord() : m_writes->updateRecord(shownKey());
-    if (!r) {
-        m_ctx.prompter.error(r.error);
+    QVariant key = isNew ? QVariant() : shownKey();
+    if (write(isNew, key) != Outcome::Written)
         return false;
-    }
-    const QVariant key = isNew ? r.lastInsertId : shownKey();
     const int fallback = hasCurrent() ? m_current : m_beforeInsert;
     setState(RecordState::Browse);
     m_modified = false;
@@ -278,13 +390,17 @@ bool RecordEditor::doDelete()
         return false;
     const db::Result r = m_writes->deleteRecord(currentKey());
     if (!r) {
-        m_ctx.prompter.error(r.error);
+        showWriteFailure(m_ctx, r);
+        if (r.uncertain)
+            rereadKeepingInput(currentKey());
         return false;
     }
+    if (r.rowsAffected == 0)
+        m_ctx.prompter.warning(goneText(m_ctx.session));
     setState(RecordState::Browse);
     if (const db::Result again = read({}, m_current); !again)
         m_ctx.prompter.error(again.error);
-    return true;
+    return r.rowsAffected != 0;
 }
 
 bool RecordEditor::doRefresh()

@@ -1,8 +1,10 @@
 #include "ui/recordtable.h"
 
-#include <QAbstractItemDelegate>
+#include "db/tablestatements.h"
+#include "ui/celldelegate.h"
+#include "ui/savefailure.h"
+
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QTableView>
 
 namespace dz::ui {
@@ -77,6 +79,7 @@ bool EditRowsModel::setData(const QModelIndex& index, const QVariant& value, int
         return true;
     if (old.isNull() && text.isEmpty())
         return true;
+    emit rowAboutToBeEdited(index.row());
     mutableRows().setValue(index.row(), field, text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     emit rowEdited(index.row());
@@ -97,6 +100,10 @@ Qt::ItemFlags EditRowsModel::flags(const QModelIndex& index) const
 
 RecordTable::RecordTable(Context& ctx, QObject* parent) : Recordset(parent), m_ctx(ctx), m_model(new EditRowsModel(this))
 {
+    connect(m_model, &EditRowsModel::rowAboutToBeEdited, this, [this](int row) {
+        if (m_pending < 0)
+            m_backup = m_model->rowValues(row);
+    });
     connect(m_model, &EditRowsModel::rowEdited, this, &RecordTable::onRowEdited);
 }
 
@@ -114,27 +121,17 @@ void RecordTable::setColumns(QList<GridColumn> columns)
 
 QString RecordTable::insertStatement() const
 {
-    QStringList names;
-    QStringList values;
-    for (const QString& c : m_editable) {
-        names << QLatin1Char('`') + c + QLatin1Char('`');
-        values << QLatin1Char(':') + c;
-    }
-    return QStringLiteral("INSERT INTO `%1` (%2) VALUES (%3)").arg(m_table, names.join(QStringLiteral(", ")),
-                                                                  values.join(QStringLiteral(", ")));
+    return db::sql::insertInto(m_table, m_editable);
 }
 
 QString RecordTable::updateStatement() const
 {
-    QStringList sets;
-    for (const QString& c : m_editable)
-        sets << QStringLiteral("`%1` = :%1").arg(c);
-    return QStringLiteral("UPDATE `%1` SET %2 WHERE `%3` = :Id").arg(m_table, sets.join(QStringLiteral(", ")), m_key);
+    return db::sql::updateOf(m_table, m_editable, m_key);
 }
 
 QString RecordTable::deleteStatement() const
 {
-    return QStringLiteral("DELETE FROM `%1` WHERE `%2` = :Id").arg(m_table, m_key);
+    return db::sql::deleteFrom(m_table, m_key);
 }
 
 void RecordTable::attachGrid(QTableView* grid)
@@ -146,6 +143,8 @@ void RecordTable::attachGrid(QTableView* grid)
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     grid->verticalHeader()->setDefaultSectionSize(22);
+    if (!qobject_cast<CellDelegate*>(grid->itemDelegate()))
+        grid->setItemDelegate(new CellDelegate(grid));
     const QList<GridColumn>& cols = m_model->columns();
     for (int c = 0; c < cols.size(); ++c) {
         grid->setColumnHidden(c, !cols.at(c).visible);
@@ -197,33 +196,40 @@ void RecordTable::setCurrent(int row)
     emit currentChanged();
 }
 
+namespace {
+// The delegates of a grid: its own and those of single columns.
+QList<CellDelegate*> cellDelegates(QTableView* grid)
+{
+    QList<CellDelegate*> out;
+    if (auto* d = qobject_cast<CellDelegate*>(grid->itemDelegate()))
+        out << d;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (auto* d = qobject_cast<CellDelegate*>(grid->itemDelegateForColumn(c)); d && !out.contains(d))
+            out << d;
+    return out;
+}
+} // namespace
+
 void RecordTable::commitOpenEditor()
 {
     if (!m_grid)
         return;
-    const auto editors = m_grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-    // Closed editors linger hidden until they are deleted.
-    for (QLineEdit* e : editors)
-        if (!e->isHidden())
-            QMetaObject::invokeMethod(m_grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, e));
+    for (CellDelegate* d : cellDelegates(m_grid))
+        d->commitOpenEditor();
 }
 
 void RecordTable::closeOpenEditor()
 {
     if (!m_grid)
         return;
-    const auto editors = m_grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-    for (QLineEdit* e : editors)
-        if (!e->isHidden())
-            QMetaObject::invokeMethod(m_grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, e),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    for (CellDelegate* d : cellDelegates(m_grid))
+        d->closeOpenEditor();
 }
 
 void RecordTable::onRowEdited(int row)
 {
     if (m_pending < 0) {
-        m_pending = row;
-        m_backup = m_model->rowValues(row);
+        m_pending = row; // m_backup was taken just before the change
         setState(RecordState::Edit);
     }
     m_modified = true;
@@ -343,6 +349,42 @@ bool RecordTable::doEdit()
     return true;
 }
 
+void RecordTable::rereadKeepingTyped(const QVariant& key, bool asNew)
+{
+    const QVector<QVariant> typed = m_pending >= 0 ? m_model->rowValues(m_pending) : QVector<QVariant>();
+    const int wasRow = m_pending;
+    closeOpenEditor();
+    m_pending = -1;
+    m_backup.clear();
+    setState(RecordState::Browse);
+    if (const db::Result r = read(asNew ? QVariant() : key, wasRow); !r) {
+        m_ctx.prompter.error(r.error);
+        return;
+    }
+    int row = -1;
+    for (int i = 0; i < m_model->rowCount() && !asNew; ++i)
+        if (m_model->value(i, m_key).toString() == key.toString())
+            row = i;
+    ++m_syncing;
+    if (row < 0) {
+        row = m_model->appendBlank();
+        asNew = true;
+    } else {
+        m_backup = m_model->rowValues(row); // what is stored now: saving again overwrites it knowingly
+    }
+    const db::Rows& rows = m_model->rows();
+    QVector<QVariant> values = m_model->rowValues(row);
+    for (const QString& c : m_editable)
+        if (const int i = rows.indexOf(c); i >= 0 && i < typed.size())
+            values[i] = typed.at(i);
+    m_model->restoreRow(row, values);
+    --m_syncing;
+    m_pending = row;
+    m_modified = true;
+    setState(asNew ? RecordState::Insert : RecordState::Edit);
+    setCurrent(row);
+}
+
 bool RecordTable::doPost()
 {
     commitOpenEditor();
@@ -360,9 +402,42 @@ bool RecordTable::doPost()
     const QVariant pendingKey = m_model->value(m_pending, m_key);
     if (!isNew)
         params.insert(QStringLiteral("Id"), pendingKey);
-    const db::Result r = m_ctx.db.run(isNew ? insertStatement() : updateStatement(), params);
+
+    db::Transaction tx = m_ctx.db.transaction();
+    if (!tx.started()) {
+        m_ctx.prompter.error(tx.error());
+        return false;
+    }
+    if (!isNew && !m_backup.isEmpty()) {
+        // The row must still hold what was read before the typing began.
+        db::Stored stored = db::Stored::Same;
+        const db::Rows& rows = m_model->rows();
+        const db::Result check = db::checkStored(
+            m_ctx.db, {m_table, m_key, m_editable}, pendingKey,
+            [&](const QString& c) { return m_backup.value(rows.indexOf(c)); }, stored);
+        if (!check) {
+            showWriteFailure(m_ctx, check);
+            return false;
+        }
+        if (stored != db::Stored::Same) {
+            tx.rollback();
+            m_ctx.prompter.warning(stored == db::Stored::Gone ? goneText(m_ctx.session)
+                                                              : changedElsewhereText(m_ctx.session));
+            rereadKeepingTyped(pendingKey, stored == db::Stored::Gone);
+            return false;
+        }
+    }
+    db::Result r = m_ctx.db.run(isNew ? insertStatement() : updateStatement(), params);
+    if (r) {
+        const QVariant id = r.lastInsertId;
+        r = tx.commit();
+        r.lastInsertId = id;
+    }
     if (!r) {
-        m_ctx.prompter.error(r.error);
+        tx.rollback();
+        showWriteFailure(m_ctx, r);
+        if (r.uncertain)
+            rereadKeepingTyped(pendingKey, isNew);
         return false;
     }
     const QVariant key = isNew ? r.lastInsertId : pendingKey;
@@ -392,15 +467,20 @@ bool RecordTable::doDelete()
         return false;
     const QVariant key = currentKey();
     const int row = currentRow();
-    dropPending();
     const db::Result r = m_ctx.db.run(deleteStatement(), {{QStringLiteral("Id"), key}});
     if (!r) {
-        m_ctx.prompter.error(r.error);
+        // The typed values of the row stay: the user decides what becomes of them.
+        showWriteFailure(m_ctx, r);
+        if (r.uncertain)
+            rereadKeepingTyped(key, false);
         return false;
     }
+    if (r.rowsAffected == 0)
+        m_ctx.prompter.warning(goneText(m_ctx.session));
+    dropPending();
     if (const db::Result again = read({}, row); !again)
         m_ctx.prompter.error(again.error);
-    return true;
+    return r.rowsAffected != 0;
 }
 
 bool RecordTable::doRefresh()

@@ -29,6 +29,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
+    // A typed value is about to change a cell of this row (the row still holds what was read).
+    void rowAboutToBeEdited(int row);
     // A typed value changed a cell of this row.
     void rowEdited(int row);
 
@@ -78,6 +80,9 @@ private:
     void closeOpenEditor();
     void dropPending();
     db::Result read(const QVariant& key, int fallbackRow);
+    // After a save that could not be made as typed: reads the list again and puts the typed values
+    // back, on the same record (asNew false) or as a new record.
+    void rereadKeepingTyped(const QVariant& key, bool asNew);
 
     Context& m_ctx;
     EditRowsModel* m_model;

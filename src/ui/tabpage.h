@@ -12,9 +12,9 @@ class TabPage : public QWidget {
 public:
     TabPage(Context& ctx, const char* objectName, QWidget* parent = nullptr);
 
-    // Caption on the tab button, in the interface language.
+    // Caption on the tab button, in the interface language (tr() of the Serbian source).
     virtual QString caption() const = 0;
-    // Re-applies captions after the interface language changed.
+    // Re-applies captions; runs on every change of the interface language.
     virtual void retranslate() {}
     // The tab became the one on screen.
     virtual void onShow() {}
@@ -22,6 +22,7 @@ public:
     virtual void onSeasonChanged() {}
 
 protected:
+    void changeEvent(QEvent* e) override;
     Context& ctx() const { return m_ctx; }
     const Session& session() const { return m_ctx.session; }
     // Shows the database's error text; returns whether the result was a success.

@@ -3,6 +3,7 @@
 #include "core/appsettings.h"
 #include "core/session.h"
 #include "db/database.h"
+#include "lang/language.h"
 #include "support/testdb.h"
 #include "ui/context.h"
 #include "ui/loadingpanel.h"
@@ -50,6 +51,8 @@ struct TabFixture {
         session.mg_DefaultLanguage = messageLanguage;
         session.mg_SezonaGodPocetak = QDate(2024, 9, 1);
         session.mg_SezonaID = 1;
+        // Captions as the edition starts them (English in the delivered edition).
+        lang::setInterfaceLanguage(session, session.interfaceLanguage);
         window.resize(400, 300);
         window.show();
         loading.installEventFilter(&loadingShows);

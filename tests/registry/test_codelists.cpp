@@ -148,8 +148,7 @@ void TestCodeLists::pagesAndCaptions()
     QCOMPARE(tab.pages()->tabText(3), QStringLiteral("Team Staff Category"));
     auto* places = tab.findChild<QTableView*>(QStringLiteral("DBGridMesta"));
     QCOMPARE(places->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("ZIP Code"));
-    f.session.interfaceLanguage = 0;
-    tab.retranslate();
+    lang::setInterfaceLanguage(f.session, 0);
     QCOMPARE(tab.pages()->tabText(3), QStringLiteral("Kat. Osoblja"));
     QCOMPARE(tab.pages()->tabText(1), QStringLiteral("Drzave"));
     QCOMPARE(places->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Naziv"));

@@ -37,14 +37,11 @@ public:
                                                       {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
         key = makeKeyLabel(QStringLiteral("DrzavaID"), QStringLiteral("DBTextId"));
         name = makeEdit(QStringLiteral("Naziv"), QStringLiteral("DBEditNaziv"));
-        makeButtonRow({{ui::EditorButton::New, QStringLiteral("New"), QStringLiteral("Novi"), QStringLiteral("New")},
-                       {ui::EditorButton::Save, QStringLiteral("Save"), QStringLiteral("Sacuvaj"), QStringLiteral("Save")},
-                       {ui::EditorButton::Delete, QStringLiteral("Delete"), QStringLiteral("Obrisi"),
-                        QStringLiteral("Delete")},
-                       {ui::EditorButton::Cancel, QStringLiteral("Cancel"), QStringLiteral("Odustani"),
-                        QStringLiteral("Cancel")},
-                       {ui::EditorButton::Refresh, QStringLiteral("Refresh"), QStringLiteral("Osvezi"),
-                        QStringLiteral("Refresh")}});
+        makeButtonRow({{ui::EditorButton::New, QStringLiteral("New")},
+                       {ui::EditorButton::Save, QStringLiteral("Save")},
+                       {ui::EditorButton::Delete, QStringLiteral("Delete")},
+                       {ui::EditorButton::Cancel, QStringLiteral("Cancel")},
+                       {ui::EditorButton::Refresh, QStringLiteral("Refresh")}});
         makeNavigator(QStringLiteral("Nav"), {ui::NavAction::Insert, ui::NavAction::Delete, ui::NavAction::Edit,
                                               ui::NavAction::Post, ui::NavAction::Cancel, ui::NavAction::Refresh});
     }
@@ -80,7 +77,7 @@ private slots:
     void movingOffAPendingRecord_data();
     void movingOffAPendingRecord();
     void navigatorFollowsState();
-    void retranslateFollowsInterfaceLanguage();
+    void usualButtons();
     void tableTypesPostsAndDeletes();
     void tableFailedPostKeepsTypedValue();
     void storePicture_data();
@@ -286,17 +283,16 @@ void TestEditorTab::navigatorFollowsState()
     QVERIFY(!on("Delete") && on("Post"));
 }
 
-void TestEditorTab::retranslateFollowsInterfaceLanguage()
+void TestEditorTab::usualButtons()
 {
-    TabFixture f(QStringLiteral("ed_lang"));
+    TabFixture f(QStringLiteral("ed_buttons"));
     REQUIRE_FIXTURE(f)
     CountryTab tab(f.ctx);
     auto* save = tab.findChild<QPushButton*>(QStringLiteral("Save"));
     QCOMPARE(save->text(), QStringLiteral("Save"));
     QVERIFY(save->font().bold());
-    f.session.interfaceLanguage = 0;
-    tab.retranslate();
-    QCOMPARE(save->text(), QStringLiteral("Sacuvaj"));
+    QCOMPARE(save->styleSheet(), QStringLiteral("color: #008000;"));
+    QCOMPARE(tab.findChild<QPushButton*>(QStringLiteral("Refresh"))->text(), QStringLiteral("Refresh"));
 }
 
 void TestEditorTab::tableTypesPostsAndDeletes()

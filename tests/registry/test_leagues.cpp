@@ -121,8 +121,7 @@ void TestLeagues::navigatorHasNoDelete()
     QVERIFY(!leagues.findChild<QToolButton*>(QStringLiteral("DBNavigatorLigaDelete")));
     QCOMPARE(leagues.caption(), QStringLiteral("League"));
     QCOMPARE(leagues.findChild<QGroupBox*>(QStringLiteral("GroupBoxLogoLige"))->title(), QStringLiteral("Logo League"));
-    f.session.interfaceLanguage = 0;
-    leagues.retranslate();
+    lang::setInterfaceLanguage(f.session, 0);
     QCOMPARE(leagues.findChild<QGroupBox*>(QStringLiteral("GroupBoxLogoLige"))->title(), QStringLiteral("Logo Lige"));
     QCOMPARE(leagues.grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Ime"));
 }

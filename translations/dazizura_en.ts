@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sr_RS">
+<context>
+    <name>Lng</name>
+    <message>
+        <source>Aktiv</source>
+        <comment>LngAktiv</comment>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Aktivan</source>
+        <comment>LngAktivan</comment>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>BrGolova</source>
+        <comment>LngBrGolova</comment>
+        <translation># Goals</translation>
+    </message>
+    <message>
+        <source>Broj Dresa</source>
+        <comment>LngBroj</comment>
+        <translation>Jearsy No</translation>
+    </message>
+    <message>
+        <source>Broj Licence</source>
+        <comment>LngBrojLicence</comment>
+        <translation>No Licence</translation>
+    </message>
+    <message>
+        <source>BrojTK</source>
+        <comment>LngBrojtk</comment>
+        <translation>NoTK</translation>
+    </message>
+    <message>
+        <source>Br.Utakmice</source>
+        <comment>LngBrUtakmice</comment>
+        <translation>Game No</translation>
+    </message>
+    <message>
+        <source>Datum Rodjenja</source>
+        <comment>LngDatRodjenja</comment>
+        <translation>Date of Birth</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <comment>LngDatum</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dolazi iz kluba</source>
+        <comment>LngDolaziuklub</comment>
+        <translation>Comming from Club</translation>
+    </message>
+    <message>
+        <source>Domacin</source>
+        <comment>LngDomacin</comment>
+        <translation>Home Team</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <comment>LngEkipa</comment>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Funkcija</source>
+        <comment>LngFunkc</comment>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Godine Do</source>
+        <comment>LngGodineDo</comment>
+        <translation>Years Until</translation>
+    </message>
+    <message>
+        <source>Gost</source>
+        <comment>LngGost</comment>
+        <translation>Visiting Team</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <comment>LngIme</comment>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Izmena Lekarski</source>
+        <comment>LngIzmenaLek</comment>
+        <translation>Change Medic</translation>
+    </message>
+    <message>
+        <source>Izmena Status</source>
+        <comment>LngIzmenaStat</comment>
+        <translation>Change Status</translation>
+    </message>
+    <message>
+        <source>Klub</source>
+        <comment>LngKlub</comment>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Lekarski</source>
+        <comment>LngLekarski</comment>
+        <translation>Medical</translation>
+    </message>
+    <message>
+        <source>LekarskiID</source>
+        <comment>LngLekarskiID</comment>
+        <translation>MedicalID</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <comment>LngLiga</comment>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <comment>LngMesto</comment>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <comment>LngNapomena</comment>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Naziv</source>
+        <comment>LngNaziv</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Naziv Lige</source>
+        <comment>LngNazivLige</comment>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Odlazi u sledeci klub</source>
+        <comment>LngOdlaziuklub</comment>
+        <translation>Leaving to Club</translation>
+    </message>
+    <message>
+        <source>OdlazniTransfer</source>
+        <comment>LngOdlazniTransfer</comment>
+        <translation>Transfer to Club</translation>
+    </message>
+    <message>
+        <source>Polisa Oiguranja</source>
+        <comment>LngPolisaOiguranja</comment>
+        <translation>Ensurance Policy</translation>
+    </message>
+    <message>
+        <source>Postanski Broj</source>
+        <comment>LngPostBroj</comment>
+        <translation>ZIP Code</translation>
+    </message>
+    <message>
+        <source>Prava</source>
+        <comment>LngPrava</comment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <comment>LngPrezime</comment>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Rezultat</source>
+        <comment>LngRezultat</comment>
+        <translation>Finale Score</translation>
+    </message>
+    <message>
+        <source>Selekcija</source>
+        <comment>LngSelekcija</comment>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Skracenica</source>
+        <comment>LngSkracenica</comment>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Sposoban</source>
+        <comment>LngSposoban</comment>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Stranac</source>
+        <comment>LngStranac</comment>
+        <translation>Forener</translation>
+    </message>
+    <message>
+        <source>Suspendovan</source>
+        <comment>LngSuspendovan</comment>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Takmicenje</source>
+        <comment>LngTakmicenje</comment>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <comment>LngTransfer</comment>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Uloga</source>
+        <comment>LngUloga</comment>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>LngUser</comment>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Vazi Do</source>
+        <comment>LngVaziDo</comment>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <source>Vazi Od</source>
+        <comment>LngVaziOd</comment>
+        <translation>Valid from</translation>
+    </message>
+</context>
+<context>
+    <name>dz::ClubsTab</name>
+    <message>
+        <source>Naziv</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skraceni naziv</source>
+        <translation>Short Name</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Drzava</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Odgovorno Lice</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Hala</source>
+        <translation>Ice Ring</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source> Save Sliku</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Aktivan</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Klubovi</source>
+        <translation>Teams</translation>
+    </message>
+</context>
+<context>
+    <name>dz::CoachesTab</name>
+    <message>
+        <source>Osoblje</source>
+        <translation>Team Staff</translation>
+    </message>
+</context>
+<context>
+    <name>dz::CodeListsTab</name>
+    <message>
+        <source>Mesta</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Drzave</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Pozicije</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Kat. Osoblja</source>
+        <translation>Team Staff Category</translation>
+    </message>
+    <message>
+        <source>Podesavanja</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>dz::GameSheetsTab</name>
+    <message>
+        <source>Zapisnici</source>
+        <translation>Game Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>dz::LeaguesTab</name>
+    <message>
+        <source>Ime</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skracenica</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Provera</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Pun Naziv Lige</source>
+        <translation>Leagues Full Name</translation>
+    </message>
+    <message>
+        <source>Skraceni Naziv Lige</source>
+        <translation>League Short Name</translation>
+    </message>
+    <message>
+        <source>Provera Igraca</source>
+        <translation>Check player</translation>
+    </message>
+    <message>
+        <source>Logo Lige</source>
+        <translation>Logo League</translation>
+    </message>
+    <message>
+        <source>Load Logo Lige</source>
+        <translation>Load Logo League</translation>
+    </message>
+    <message>
+        <source> Save Logo</source>
+        <translation> Save Logo</translation>
+    </message>
+    <message>
+        <source>Pozadina Licence</source>
+        <translation>Licence Background</translation>
+    </message>
+    <message>
+        <source>Load Pozadinu Licence</source>
+        <translation>Load Licence Background</translation>
+    </message>
+    <message>
+        <source> Save Pozadinu Licence</source>
+        <translation>Save Licence Background</translation>
+    </message>
+    <message>
+        <source>Lige</source>
+        <translation>League</translation>
+    </message>
+</context>
+<context>
+    <name>dz::LicenceTab</name>
+    <message>
+        <source>Stampanje Licence</source>
+        <translation>Print Licences</translation>
+    </message>
+</context>
+<context>
+    <name>dz::LoginPanel</name>
+    <message>
+        <source>ALDA Baza Podataka</source>
+        <translation>DaziZura</translation>
+    </message>
+    <message>
+        <source>Korisnicko ime</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Lozinka</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>ULOGUJ SE</source>
+        <translation>LOGIN</translation>
+    </message>
+</context>
+<context>
+    <name>dz::MainWindow</name>
+    <message>
+        <source>Aktivna Sezona</source>
+        <translation>Active Season</translation>
+    </message>
+    <message>
+        <source>Jezik</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Izaberi</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Otvori novu sezonu</source>
+        <translation>Open New Season</translation>
+    </message>
+</context>
+<context>
+    <name>dz::PlayerDetailsTab</name>
+    <message>
+        <source>Podaci O Igracima</source>
+        <translation>Players Details</translation>
+    </message>
+</context>
+<context>
+    <name>dz::PlayersTab</name>
+    <message>
+        <source>Igraci</source>
+        <translation>Players</translation>
+    </message>
+</context>
+<context>
+    <name>dz::RefereesTab</name>
+    <message>
+        <source>Sudije        </source>
+        <translation>Officials</translation>
+    </message>
+</context>
+<context>
+    <name>dz::ScorekeepersTab</name>
+    <message>
+        <source>Zapisnicari</source>
+        <translation>ScoreKeeper</translation>
+    </message>
+</context>
+<context>
+    <name>dz::SelectionsTab</name>
+    <message>
+        <source>Naziv</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skracenica</source>
+        <translation>Short Name</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Uzrast</source>
+        <translation>Age Band</translation>
+    </message>
+    <message>
+        <source>Mladji igraci</source>
+        <translation>Under Age</translation>
+    </message>
+    <message>
+        <source>Stariji igraci</source>
+        <translation>Over Age</translation>
+    </message>
+    <message>
+        <source>Sastav</source>
+        <translation>Roster</translation>
+    </message>
+    <message>
+        <source>Utakmica</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Kazna CeoMinut</source>
+        <translation>Penalty Hole Minute</translation>
+    </message>
+    <message>
+        <source>New </source>
+        <translation>New </translation>
+    </message>
+    <message>
+        <source>Selekcije</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>OgranicenjeGodine OD</source>
+        <translation>Age Limit From</translation>
+    </message>
+    <message>
+        <source>GodisteOD</source>
+        <translation>Year of Birth From</translation>
+    </message>
+    <message>
+        <source>OgranicenjeGodine DO</source>
+        <translation>Age Limit Until</translation>
+    </message>
+    <message>
+        <source>GodisteDO</source>
+        <translation>Year of Birth Until</translation>
+    </message>
+    <message>
+        <source>Max UNDER Age Players</source>
+        <translation>Max UNDER Age Players</translation>
+    </message>
+    <message>
+        <source>OgranicenjeGodine_UA</source>
+        <translation>Age Limit UA</translation>
+    </message>
+    <message>
+        <source>GodisteUA</source>
+        <translation>Year of Birth UA</translation>
+    </message>
+    <message>
+        <source>Max OVER Age Players</source>
+        <translation>Max OVER Age Players</translation>
+    </message>
+    <message>
+        <source>OgranicenjeGodine_OA</source>
+        <translation>Age Limit OA</translation>
+    </message>
+    <message>
+        <source>GodisteOA</source>
+        <translation>Year of Birth OA</translation>
+    </message>
+    <message>
+        <source>Min Igraca</source>
+        <translation>Min Players</translation>
+    </message>
+    <message>
+        <source>Max Igraca</source>
+        <translation>Max Players</translation>
+    </message>
+    <message>
+        <source>MinGolmana</source>
+        <translation>Min Golies</translation>
+    </message>
+    <message>
+        <source>MaxGolmana</source>
+        <translation>Max Golies</translation>
+    </message>
+    <message>
+        <source>TrecinaMinut</source>
+        <translation>Period Minute</translation>
+    </message>
+</context>
+<context>
+    <name>dz::StatisticsTab</name>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistic</translation>
+    </message>
+</context>
+<context>
+    <name>dz::UsersTab</name>
+    <message>
+        <source>Korisnici      </source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
+    <name>dz::ui::EditorTab</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+</TS>
