@@ -51,8 +51,12 @@ namespace dz::db {
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
+    // NULL and an empty text look the same on screen, and a save of the empty field stores the latter.
+    const auto blank = [](const QVariant& v) {
+        return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    };
+    if (blank(a) || blank(b))
+        return blank(a) && blank(b);
     if (a.typeId() == b.typeId())
         return a == b;
     bool okA = false;

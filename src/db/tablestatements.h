@@ -29,7 +29,7 @@ struct RowGuard {
 
 enum class Stored { Same, Changed, Gone };
 
-// Two stored values are the same: both NULL, or equal as numbers or as text.
+// Two stored values are the same: both NULL or empty text, or equal as numbers or as text.
 bool sameValue(const QVariant& a, const QVariant& b);
 
 // Locks the row (SELECT ... FOR UPDATE, so run it inside the save's transaction) and compares its

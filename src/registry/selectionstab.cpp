@@ -217,8 +217,8 @@ SelectionsTab::SelectionsTab(ui::Context& context, QWidget* parent) : ui::Editor
     for (const auto& pair : kPairs) {
         QLineEdit* limit = edit(QLatin1String(pair[0]));
         QLineEdit* year = edit(QLatin1String(pair[1]));
-        connect(limit, &QLineEdit::textChanged, this, [this, limit, year] { pairChanged(limit, year); });
-        connect(year, &QLineEdit::textChanged, this, [this, limit, year] { pairChanged(year, limit); });
+        connect(limit, &QLineEdit::textChanged, this, [this, limit, year] { pairChanged(limit, year, true); });
+        connect(year, &QLineEdit::textChanged, this, [this, limit, year] { pairChanged(year, limit, false); });
     }
 
     QWidget* buttons = makeButtonRow({{ui::EditorButton::New, QStringLiteral("ButtSelekcijeNew"), QT_TR_NOOP("New ")},
@@ -256,13 +256,21 @@ QLineEdit* SelectionsTab::edit(const QString& field) const
     return findChild<QLineEdit*>(QStringLiteral("DBEdit") + field);
 }
 
-void SelectionsTab::pairChanged(QLineEdit* changed, QLineEdit* partner)
+void SelectionsTab::pairChanged(QLineEdit* changed, QLineEdit* partner, bool partnerIsYear)
 {
     // A stored record is shown as stored; only typed values (and presets) are paired.
     const QDate start = session().mg_SezonaGodPocetak;
     if (fields().loading() || !start.isValid())
         return;
-    if (const auto text = agePairPartner(changed->text(), start.year(), partner->text()))
+    const auto text = agePairPartner(changed->text(), start.year(), partner->text());
+    if (!text)
+        return;
+    // Half-typed input (the "20" of a year on its way to "2010") would give the partner a value the
+    // age rules cannot use: only a plausible age or year is written.
+    const int value = text->toInt();
+    const bool plausible = value == 0 || (partnerIsYear ? value >= 1900 && value <= QDate::currentDate().year() + 1
+                                                        : value >= 0 && value <= 99);
+    if (plausible)
         partner->setText(*text);
 }
 

@@ -26,7 +26,7 @@ protected:
     db::Result updateRecord(const QVariant& key) override;
 
 private:
-    void pairChanged(QLineEdit* changed, QLineEdit* partner);
+    void pairChanged(QLineEdit* changed, QLineEdit* partner, bool partnerIsYear);
 
     QTableView* m_gridSr;
     QTableView* m_gridEn;

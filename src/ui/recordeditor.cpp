@@ -296,7 +296,8 @@ RecordEditor::Outcome RecordEditor::write(bool isNew, QVariant& key)
                 return Outcome::Failed;
             }
         }
-        if (stored == db::Stored::Same) {
+        if (stored != db::Stored::Gone) {
+            // Asked even when the row itself changed: the tab takes what is stored now as read.
             bool changed = false;
             const db::Result related = m_writes->relatedChanged(key, changed);
             if (!related) {

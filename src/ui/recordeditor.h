@@ -31,7 +31,8 @@ public:
     virtual db::Result updateRecord(const QVariant& key) = 0;
     virtual db::Result deleteRecord(const QVariant& key) = 0;
     // Rows saved together with the record (a club's leagues): whether they changed since they were
-    // read. Runs inside the save's transaction after the record's own row was locked.
+    // read. Runs inside the save's transaction after the record's own row was locked; what is stored
+    // now counts as read from then on (the user is told, and saving again overwrites knowingly).
     virtual db::Result relatedChanged(const QVariant& key, bool& changed)
     {
         Q_UNUSED(key)

@@ -352,6 +352,7 @@ bool RecordTable::doEdit()
 void RecordTable::rereadKeepingTyped(const QVariant& key, bool asNew)
 {
     const QVector<QVariant> typed = m_pending >= 0 ? m_model->rowValues(m_pending) : QVector<QVariant>();
+    const QVector<QVariant> before = m_backup;
     const int wasRow = m_pending;
     closeOpenEditor();
     m_pending = -1;
@@ -374,9 +375,11 @@ void RecordTable::rereadKeepingTyped(const QVariant& key, bool asNew)
     }
     const db::Rows& rows = m_model->rows();
     QVector<QVariant> values = m_model->rowValues(row);
+    // Only the cells the user changed go back: the others show what is stored now.
     for (const QString& c : m_editable)
         if (const int i = rows.indexOf(c); i >= 0 && i < typed.size())
-            values[i] = typed.at(i);
+            if (asNew || before.isEmpty() || !db::sameValue(typed.at(i), before.value(i)))
+                values[i] = typed.at(i);
     m_model->restoreRow(row, values);
     --m_syncing;
     m_pending = row;

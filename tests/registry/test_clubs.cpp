@@ -73,6 +73,8 @@ private slots:
     void clubListsFollowDeleteCancelRefresh();
     void layoutFollowsMessageLanguage_data();
     void layoutFollowsMessageLanguage();
+    void ticksFollowTheSelectedClub();
+    void unreadLeaguesBlockTheSave();
 };
 
 void TestClubs::saveWritesTicksAsLinks_data()
@@ -326,6 +328,68 @@ void TestClubs::layoutFollowsMessageLanguage()
     QVERIFY(hidden->isHidden());
     QCOMPARE(visible->model()->headerData(2, Qt::Horizontal).toString(), title);
     QVERIFY(visible->isColumnHidden(0)); // TimID
+}
+
+void TestClubs::ticksFollowTheSelectedClub()
+{
+    TabFixture f(QStringLiteral("cl_follow"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QLatin1String(kLeagues));
+    f.testDb.exec(QStringLiteral("INSERT INTO timovi (Naziv) VALUES ('Alfa'), ('Beta'), ('Gama')"));
+    f.testDb.exec(QStringLiteral("INSERT INTO timovi_liga_veza (IdTim, IdLiga) VALUES (1, 1), (2, 2), (2, 3)"));
+    ClubsTab tab(f.ctx);
+    QVERIFY(f.lookups.fillAll());
+    tab.onShow();
+    const QStringList expected[] = {
+        {QStringLiteral("PL=1+"), QStringLiteral("DL=2"), QStringLiteral("TL=3")},
+        {QStringLiteral("PL=1"), QStringLiteral("DL=2+"), QStringLiteral("TL=3+")},
+        {QStringLiteral("PL=1"), QStringLiteral("DL=2"), QStringLiteral("TL=3")},
+    };
+    for (int row : {0, 1, 2, 0, 2, 1}) {
+        tab.englishGrid()->setCurrentIndex(tab.englishGrid()->model()->index(row, 1));
+        QCOMPARE(items(tab.leagueList()), expected[row]);
+    }
+    // A refill of the leagues keeps the shown club's ticks.
+    QVERIFY(f.lookups.refill(ui::LookupSource::Leagues));
+    QCOMPARE(items(tab.leagueList()), expected[1]);
+}
+
+void TestClubs::unreadLeaguesBlockTheSave()
+{
+    TabFixture f(QStringLiteral("cl_block"), 0);
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QLatin1String(kLeagues));
+    f.testDb.exec(QStringLiteral("INSERT INTO timovi (Naziv) VALUES ('Alfa'), ('Beta')"));
+    f.testDb.exec(QStringLiteral("INSERT INTO timovi_liga_veza (IdTim, IdLiga) VALUES (1, 1), (2, 2)"));
+    ClubsTab tab(f.ctx);
+    QVERIFY(f.lookups.fillAll());
+    tab.onShow();
+    auto* save = tab.findChild<QPushButton*>(QStringLiteral("ButtKluboviSave"));
+    QVERIFY(save->isEnabled());
+
+    // The links cannot be read while the second club is selected.
+    f.testDb.exec(QStringLiteral("RENAME TABLE timovi_liga_veza TO veza_away"));
+    tab.serbianGrid()->setCurrentIndex(tab.serbianGrid()->model()->index(1, 1));
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(f.prompter.shown().first().icon, ui::Icon::Error);
+    QCOMPARE(items(tab.leagueList()), (QStringList{QStringLiteral("PL=1"), QStringLiteral("DL=2"), QStringLiteral("TL=3")}));
+    QVERIFY(!save->isEnabled());
+    f.testDb.exec(QStringLiteral("RENAME TABLE veza_away TO timovi_liga_veza"));
+    typeInto(field(tab, "Naziv"), QStringLiteral("Beta 2"));
+    f.prompter.clear();
+    QVERIFY(!tab.editor().post());
+    QCOMPARE(f.prompter.texts().size(), 1);
+    QVERIFY2(f.prompter.texts().first().startsWith(
+                 QStringLiteral("Lige kluba nisu ucitane; klub se ne moze sacuvati dok se ponovo ne izabere.")),
+             qPrintable(f.prompter.texts().first()));
+    QCOMPARE(links(f, QStringLiteral("Beta")), QStringLiteral("2"));
+
+    // Selecting it again loads the leagues and allows saving.
+    QVERIFY(tab.editor().cancel());
+    tab.serbianGrid()->setCurrentIndex(tab.serbianGrid()->model()->index(0, 1));
+    tab.serbianGrid()->setCurrentIndex(tab.serbianGrid()->model()->index(1, 1));
+    QVERIFY(save->isEnabled());
+    QCOMPARE(items(tab.leagueList()), (QStringList{QStringLiteral("PL=1"), QStringLiteral("DL=2+"), QStringLiteral("TL=3")}));
 }
 
 QTEST_MAIN(TestClubs)

@@ -2,6 +2,7 @@
 // editable code-table grid, stored pictures.
 #include "tabfixture.h"
 
+#include "ui/celldelegate.h"
 #include "ui/editortab.h"
 #include "ui/images.h"
 #include "ui/recordpicture.h"
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -53,6 +55,43 @@ public:
     QLineEdit* name;
 };
 
+// A save whose answer was lost: the row may have been stored (here by another connection) or not.
+class LostAnswerTab : public CountryTab {
+public:
+    LostAnswerTab(ui::Context& c, test::TestDb& db, bool stored) : CountryTab(c), m_db(db), m_stored(stored) {}
+    db::Result insertRecord() override
+    {
+        if (m_stored)
+            m_db.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Crna Gora')"));
+        db::Result r = db::Result::failure(QStringLiteral("Lost connection to server during query"),
+                                           QStringLiteral("2013"));
+        r.uncertain = true;
+        return r;
+    }
+
+private:
+    test::TestDb& m_db;
+    bool m_stored;
+};
+
+// Cell editor that is not a line edit (as date and list cells are).
+class SpinDelegate : public ui::CellDelegate {
+public:
+    using ui::CellDelegate::CellDelegate;
+
+protected:
+    QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* spin = new QSpinBox(parent);
+        spin->setRange(0, 99999);
+        return spin;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, QString::number(static_cast<QSpinBox*>(editor)->value()));
+    }
+};
+
 QByteArray jpegBytes(QSize size = QSize(40, 30))
 {
     QImage img(size, QImage::Format_RGB32);
@@ -82,6 +121,13 @@ private slots:
     void tableFailedPostKeepsTypedValue();
     void storePicture_data();
     void storePicture();
+    void cancelOfNewReturnsToThePreviousRow();
+    void refreshKeepsTheCurrentRecord();
+    void failedPostOnMovingOffKeepsInput();
+    void lostAnswerOfASave_data();
+    void lostAnswerOfASave();
+    void tableFailedDeleteKeepsTypedValue();
+    void tableCommitsAnyCellEditor();
 };
 
 void TestEditorTab::binderLoadsReadsAndReportsTyping()
@@ -432,6 +478,145 @@ void TestEditorTab::storePicture()
     if (stored || refused)
         QCOMPARE(f.loadingShows.texts, QStringList{QStringLiteral("Saving data")});
     QVERIFY(f.loading.isHidden());
+}
+
+void TestEditorTab::cancelOfNewReturnsToThePreviousRow()
+{
+    TabFixture f(QStringLiteral("ed_cancel"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska'), ('Slovenija')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    QVERIFY(tab.editor().moveTo(1));
+    tab.click("New");
+    QTest::keyClicks(tab.name, QStringLiteral("Typed"));
+    tab.click("Cancel");
+    QCOMPARE(tab.editor().state(), ui::RecordState::Browse);
+    QCOMPARE(tab.grid->currentIndex().row(), 1);
+    QCOMPARE(tab.name->text(), QStringLiteral("Hrvatska"));
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), 3);
+}
+
+void TestEditorTab::refreshKeepsTheCurrentRecord()
+{
+    TabFixture f(QStringLiteral("ed_refresh"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska'), ('Slovenija')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    QVERIFY(tab.editor().moveTo(2));
+    // Rows before it go away elsewhere: the same record stays current, at its new place.
+    f.testDb.exec(QStringLiteral("DELETE FROM drzave WHERE Naziv IN ('Srbija', 'Hrvatska')"));
+    tab.click("Refresh");
+    QCOMPARE(tab.grid->currentIndex().row(), 0);
+    QCOMPARE(tab.name->text(), QStringLiteral("Slovenija"));
+}
+
+void TestEditorTab::failedPostOnMovingOffKeepsInput()
+{
+    TabFixture f(QStringLiteral("ed_moveoff"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    const QString tooLong(150, QLatin1Char('x'));
+    tab.name->setMaxLength(1000);
+    typeInto(tab.name, tooLong);
+    tab.grid->setCurrentIndex(tab.grid->model()->index(1, 1));
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(tab.editor().state(), ui::RecordState::Edit);
+    QCOMPARE(tab.grid->currentIndex().row(), 0);
+    QCOMPARE(tab.name->text(), tooLong);
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT Naziv FROM drzave WHERE DrzavaID = 1")).toString(),
+             QStringLiteral("Srbija"));
+}
+
+void TestEditorTab::lostAnswerOfASave_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    const QString en = QStringLiteral("The connection was lost while saving; the change may or may not be stored. The "
+                                      "list was read again.");
+    QTest::newRow("stored before the link dropped") << true << 1 << en;
+    QTest::newRow("never stored") << false << 1 << en;
+    QTest::newRow("serbian") << true << 0
+                             << QStringLiteral("Veza je prekinuta tokom snimanja; izmena mozda nije sacuvana. Lista je "
+                                               "ponovo ucitana.");
+}
+
+void TestEditorTab::lostAnswerOfASave()
+{
+    QFETCH(bool, stored);
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    TabFixture f(QStringLiteral("ed_lost"), language);
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija')"));
+    LostAnswerTab tab(f.ctx, f.testDb, stored);
+    QVERIFY(tab.editor().refresh());
+    tab.click("New");
+    QTest::keyClicks(tab.name, QStringLiteral("Crna Gora"));
+    tab.click("Save");
+    QCOMPARE(f.prompter.texts(), QStringList{message});
+    QCOMPARE(f.prompter.shown().first().icon, ui::Icon::Warning);
+    // The list shows what is stored now; the input stays for the user to decide.
+    QCOMPARE(tab.grid->model()->rowCount(), stored ? 2 : 1);
+    QCOMPARE(tab.editor().state(), ui::RecordState::Insert);
+    QCOMPARE(tab.name->text(), QStringLiteral("Crna Gora"));
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), stored ? 2 : 1);
+}
+
+void TestEditorTab::tableFailedDeleteKeepsTypedValue()
+{
+    TabFixture f(QStringLiteral("ed_tdel"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija')"));
+    QCOMPARE(f.testDb.exec(QStringLiteral("CREATE TRIGGER keep_country BEFORE DELETE ON drzave FOR EACH ROW "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'still in use'")),
+             QString());
+    ui::RecordTable table(f.ctx);
+    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
+    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
+    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
+    QTableView grid(&f.window);
+    table.attachGrid(&grid);
+    QVERIFY(table.refresh());
+    QVERIFY(table.model()->setData(table.model()->index(0, 1), QStringLiteral("Serbia")));
+    f.prompter.queueAnswer(ui::Answer::Ok);
+    QVERIFY(!table.remove());
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("still in use"));
+    QCOMPARE(table.state(), ui::RecordState::Edit);
+    QCOMPARE(table.model()->index(0, 1).data().toString(), QStringLiteral("Serbia"));
+    QVERIFY(table.post());
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT Naziv FROM drzave")).toString(), QStringLiteral("Serbia"));
+}
+
+void TestEditorTab::tableCommitsAnyCellEditor()
+{
+    TabFixture f(QStringLiteral("ed_tspin"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO mesta (Naziv, PostanskiBroj) VALUES ('Beograd', '11000')"));
+    ui::RecordTable table(f.ctx);
+    table.setTable(QStringLiteral("mesta"), QStringLiteral("MestoID"),
+                   {QStringLiteral("Naziv"), QStringLiteral("PostanskiBroj")});
+    table.setQuery(QStringLiteral("SELECT * FROM mesta ORDER BY MestoID"));
+    table.setColumns({{QStringLiteral("MestoID"), {}, false},
+                      {QStringLiteral("Naziv"), QStringLiteral("Naziv")},
+                      {QStringLiteral("PostanskiBroj"), QStringLiteral("PB")}});
+    QTableView grid(&f.window);
+    grid.setItemDelegateForColumn(2, new SpinDelegate(&grid));
+    table.attachGrid(&grid);
+    grid.show();
+    QVERIFY(table.refresh());
+    QVERIFY(table.edit());
+    grid.setCurrentIndex(table.model()->index(0, 2));
+    grid.edit(table.model()->index(0, 2));
+    auto* spin = grid.viewport()->findChild<QSpinBox*>();
+    QVERIFY(spin);
+    spin->setValue(11080);
+    QVERIFY(table.post()); // the open editor hands its value over first
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT PostanskiBroj FROM mesta")).toString(), QStringLiteral("11080"));
 }
 
 QTEST_MAIN(TestEditorTab)

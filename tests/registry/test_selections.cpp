@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace dz;
@@ -51,6 +52,7 @@ private slots:
     void failedWriteShowsDatabaseText();
     void updateKeepsOrderAndRefillsLists();
     void groupColours();
+    void listsFollowDeleteAndRefresh();
 };
 
 void TestSelections::pairRule_data()
@@ -66,6 +68,8 @@ void TestSelections::pairRule_data()
     QTest::newRow("00 gives 0 (year over age)") << "GodisteOA" << "00" << "OgranicenjeGodine_OA" << "17" << "0";
     QTest::newRow("one digit changes nothing") << "OgranicenjeGodine_OA" << "1" << "GodisteOA" << "1999" << "1999";
     QTest::newRow("partner already right") << "OgranicenjeGodine_DO" << "14" << "GodisteDO" << "2010" << "2010";
+    QTest::newRow("no implausible age from a year") << "GodisteDO" << "20100" << "OgranicenjeGodine_DO" << "14" << "14";
+    QTest::newRow("no implausible year from an age") << "OgranicenjeGodine_OD" << "2100" << "GodisteOD" << "0" << "2003";
 }
 
 void TestSelections::pairRule()
@@ -288,6 +292,34 @@ void TestSelections::groupColours()
     QCOMPARE(sr->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Godine OD"));
     QCOMPARE(en->headerData(19, Qt::Horizontal).toString(), QStringLiteral("LeagueName"));
     QCOMPARE(en->index(0, 19).data().toString(), QStringLiteral("PL"));
+}
+
+void TestSelections::listsFollowDeleteAndRefresh()
+{
+    TabFixture f(QStringLiteral("sel_refill"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QLatin1String(kLeagues));
+    f.testDb.exec(QLatin1String(kSelection));
+    QComboBox* search = f.namedList("CBoxSSelekcija");
+    QComboBox* licences = f.namedList("CBoxLicSkracenoSelekcije");
+    SelectionsTab tab(f.ctx);
+    QVERIFY(f.lookups.fillAll());
+    tab.onShow();
+
+    // Another workstation adds one: Refresh brings it into every selection list.
+    f.testDb.exec(QStringLiteral("INSERT INTO selekcije (Naziv, Skracenica, Liga, Redosled) VALUES ('Juniori', 'U18', 1, 2)"));
+    click(&tab, "ButtSelekcijeRefresh");
+    QCOMPARE(tab.englishGrid()->model()->rowCount(), 2);
+    QCOMPARE(items(search), (QStringList{QStringLiteral("=0"), QStringLiteral("Kadeti=1"), QStringLiteral("Juniori=2")}));
+    QCOMPARE(items(licences), (QStringList{QStringLiteral("=0"), QStringLiteral("U16=1"), QStringLiteral("U18=2")}));
+
+    // The navigator's delete takes it out of them again.
+    tab.englishGrid()->setCurrentIndex(tab.englishGrid()->model()->index(1, 1));
+    f.prompter.queueAnswer(ui::Answer::Ok);
+    tab.findChild<QToolButton*>(QStringLiteral("DBNavigatorSelekcijeDelete"))->click();
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM selekcije")), 1);
+    QCOMPARE(items(search), (QStringList{QStringLiteral("=0"), QStringLiteral("Kadeti=1")}));
+    QCOMPARE(items(licences), (QStringList{QStringLiteral("=0"), QStringLiteral("U16=1")}));
 }
 
 QTEST_MAIN(TestSelections)
