@@ -404,6 +404,10 @@
         <source>ULOGUJ SE</source>
         <translation>LOGIN</translation>
     </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>LOGIN</translation>
+    </message>
 </context>
 <context>
     <name>dz::MainWindow</name>
@@ -422,6 +426,34 @@
     <message>
         <source>Otvori novu sezonu</source>
         <translation>Open New Season</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Search for Help On...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;How to Use Help</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;About...</translation>
     </message>
 </context>
 <context>

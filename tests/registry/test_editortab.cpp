@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSignalSpy>
@@ -109,6 +110,7 @@ class TestEditorTab : public QObject {
     Q_OBJECT
 private slots:
     void binderLoadsReadsAndReportsTyping();
+    void typedBindings();
     void newSaveThenUpdate();
     void failedWriteKeepsInput();
     void deleteAsksFirst_data();
@@ -187,6 +189,73 @@ void TestEditorTab::binderLoadsReadsAndReportsTyping()
                            {{QStringLiteral("Naziv"), 1}, {QStringLiteral("Old_Id"), 2}, {QStringLiteral("Other"), 3}})
                  .keys(),
              (QStringList{QStringLiteral("NAZIV"), QStringLiteral("Old_Id")}));
+}
+
+void TestEditorTab::typedBindings()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // short format M/d/yy
+    ui::FieldBinder binder;
+    QLineEdit number, date;
+    QComboBox flag;
+    QListWidget leagues;
+    QLabel numberLabel(QStringLiteral("Broj"));
+    for (int id : {1, 2, 3}) {
+        auto* item = new QListWidgetItem(QStringLiteral("L%1").arg(id), &leagues);
+        item->setData(Qt::UserRole, id);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    binder.bindNumber(QStringLiteral("Broj"), &number, 0, 99);
+    binder.setLabel(QStringLiteral("Broj"), &numberLabel);
+    binder.bindDate(QStringLiteral("Datum"), &date);
+    binder.bindFlagDN(QStringLiteral("Aktiv"), &flag);
+    binder.bindCheckList(QStringLiteral("Lige"), &leagues);
+    QSignalSpy edited(&binder, &ui::FieldBinder::edited);
+    Session serbian(Edition::Alda);
+
+    const db::Rows rows({QStringLiteral("Broj"), QStringLiteral("Datum"), QStringLiteral("Aktiv"), QStringLiteral("Lige")},
+                        {{7, QDate(2024, 2, 29), QStringLiteral("N"), QVariantList{1, 3}},
+                         {QVariant(), QVariant(QMetaType::fromType<QDate>()), QStringLiteral("D"), QVariantList{}}});
+    binder.load(rows, 0);
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(number.text(), QStringLiteral("7"));
+    QCOMPARE(date.text(), QStringLiteral("2/29/2024")); // four-digit year: "24" would read back as 1924
+    QCOMPARE(flag.currentText(), QStringLiteral("NE"));
+    QCOMPARE(binder.value(QStringLiteral("Datum")).toDate(), QDate(2024, 2, 29));
+    QCOMPARE(binder.value(QStringLiteral("Lige")).toList(), (QVariantList{1, 3}));
+    QVERIFY(!binder.validate(serbian));
+
+    // A refill of the check list's items keeps the record's ticks.
+    leagues.item(0)->setCheckState(Qt::Unchecked);
+    binder.reselectLists();
+    QCOMPARE(binder.value(QStringLiteral("Lige")).toList(), (QVariantList{3})); // the user unticked 1
+    {
+        const QSignalBlocker quiet(&leagues); // as the lookup service refills
+        leagues.clear();
+        for (int id : {3, 1}) {
+            auto* item = new QListWidgetItem(QStringLiteral("L%1").arg(id), &leagues);
+            item->setData(Qt::UserRole, id);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    binder.reselectLists();
+    QCOMPARE(binder.value(QStringLiteral("Lige")).toList(), (QVariantList{3}));
+
+    binder.load(rows, 1);
+    QVERIFY(date.text().isEmpty());
+    QVERIFY(binder.value(QStringLiteral("Datum")).isNull());
+    QCOMPARE(binder.value(QStringLiteral("Aktiv")).toString(), QStringLiteral("D"));
+    // An empty number is no number; a date that is no date names its format.
+    const auto noNumber = binder.validate(serbian);
+    QVERIFY(noNumber);
+    QCOMPARE(noNumber->message, QStringLiteral("Polje \"Broj\" mora sadrzati ceo broj."));
+    number.setText(QStringLiteral("12"));
+    date.setText(QStringLiteral("31/31/2024"));
+    const auto noDate = binder.validate(serbian);
+    QVERIFY(noDate);
+    QCOMPARE(noDate->message, QStringLiteral("Polje \"Datum\" mora sadrzati datum (M/d/yyyy)."));
+    QCOMPARE(noDate->widget, &date);
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestEditorTab::newSaveThenUpdate()
