@@ -35,6 +35,10 @@ void ConnectionSettings::applyFile(const QString& iniPath)
     database = f.value("name", database).toString();
     user = f.value("user", user).toString();
     password = f.value("password", password).toString();
+    // A timeout that is not a positive number of seconds is ignored, not taken as "wait forever".
+    bool ok = false;
+    if (const int t = f.value("timeout").toInt(&ok); ok && t > 0)
+        timeout = t;
 }
 
 void ConnectionSettings::applyEnvironment()
@@ -50,6 +54,9 @@ void ConnectionSettings::applyEnvironment()
     take("DAZIZURA_DB_PASSWORD", password);
     if (qEnvironmentVariableIsSet("DAZIZURA_DB_PORT"))
         port = qEnvironmentVariableIntValue("DAZIZURA_DB_PORT");
+    bool ok = false;
+    if (const int t = qEnvironmentVariableIntValue("DAZIZURA_DB_TIMEOUT", &ok); ok && t > 0)
+        timeout = t;
 }
 
 ConnectionSettings ConnectionSettings::forEdition(Edition e)

@@ -14,6 +14,7 @@ struct ConnectionSettings {
     QString user;
     QString password;
     bool unicode = true;
+    int timeout = 30; // seconds to wait for the server before the link counts as lost
 
     // Built-in values of the edition, then the connection file, then DAZIZURA_DB_* variables.
     static ConnectionSettings forEdition(Edition e);

@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,6 +28,18 @@ QString errorText(const QSqlError& e)
     if (text.isEmpty())
         text = e.text().trimmed();
     return text;
+}
+
+// 2006 (gone away) comes from the client library only when a command could not be written out whole,
+// or when the link was already closed before sending: the server never got the statement.
+bool notSent(const QString& nativeCode)
+{
+    return nativeCode.trimmed() == QLatin1String("2006");
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 } // namespace
 
@@ -104,7 +117,12 @@ void Database::setSettings(const ConnectionSettings& s)
 {
     m_settings = s;
     m_db.close();
-    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10")};
+    // Read and write timeouts bound every wait for a hung server (the client library waits once per
+    // read, without retries); the connect timeout bounds the handshake as well.
+    m_timeout = s.timeout > 0 ? s.timeout : 30;
+    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(qMin(m_timeout, 10)),
+                        QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(m_timeout),
+                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(m_timeout)};
     if (!s.socket.isEmpty()) {
         m_db.setHostName(QStringLiteral("localhost"));
         options << QStringLiteral("UNIX_SOCKET=") + s.socket;
@@ -130,6 +148,7 @@ bool Database::open()
         return false;
     }
     m_lastError.clear();
+    m_wasOpen = true;
     return true;
 }
 
@@ -146,9 +165,42 @@ bool Database::isOpen() const
 bool Database::isConnectionLost(const QString& nativeCode)
 {
     // 2006 gone away, 2013 lost during query, 2055 lost at reading, 1927 connection killed,
-    // 4031 disconnected for inactivity.
+    // 4031 disconnected for inactivity (MySQL 8; the number means a trigger error in MariaDB, one our
+    // statements never raise). Only 2006 proves that a statement was not sent; the others may follow a
+    // statement the server has run, unless they came while it was being prepared.
     static const QStringList codes{"2006", "2013", "2055", "1927", "4031"};
     return codes.contains(nativeCode.trimmed());
+}
+
+bool Database::changesNothing(const QString& sql)
+{
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace() || c == QLatin1Char('(')) {
+            ++i;
+        } else if (c == QLatin1Char('#') || (c == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--") &&
+                                             (i + 2 == n || sql.at(i + 2).isSpace()))) {
+            const int end = sql.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? n : end + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            // "/*!...*/" and "/*M!...*/" are run by the server: what they hold is unknown here.
+            if (sql.mid(i + 2, 1) == QLatin1String("!") || sql.mid(i + 2, 2) == QLatin1String("M!"))
+                return false;
+            const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return false;
+            i = end + 2;
+        } else {
+            break;
+        }
+    }
+    int end = i;
+    while (end < n && isWordChar(sql.at(end)))
+        ++end;
+    const QString word = sql.mid(i, end - i).toUpper();
+    return word == QLatin1String("SELECT") || word == QLatin1String("DO") || word == QLatin1String("SHOW");
 }
 
 bool Database::reopen()
@@ -158,8 +210,33 @@ bool Database::reopen()
     return open();
 }
 
-Result Database::attempt(const QString& sql, const Params& params)
+bool Database::timedOut(qint64 elapsedMs) const
 {
+    // A read that ran out of time is reported by the client library like any lost connection.
+    return elapsedMs >= qint64(m_timeout) * 1000 - 50;
+}
+
+void Database::linkDown(const QString& error)
+{
+    // A connection that never came up was not lost: whoever opened it has reported that.
+    if (m_linkDown || !m_wasOpen)
+        return;
+    m_linkDown = true;
+    emit connectionLost(error);
+}
+
+void Database::linkUp()
+{
+    if (!m_linkDown)
+        return;
+    m_linkDown = false;
+    emit connectionRestored();
+}
+
+// mayHaveRun stays false while the statement is only being prepared: a failure there ran nothing.
+Result Database::attempt(const QString& sql, const Params& params, bool& mayHaveRun)
+{
+    mayHaveRun = false;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -167,6 +244,7 @@ Result Database::attempt(const QString& sql, const Params& params)
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(QLatin1Char(':') + it.key(), it.value());
     ++m_statements;
+    mayHaveRun = true;
     if (!q.exec())
         return Result::failure(errorText(q.lastError()), q.lastError().nativeErrorCode());
 
@@ -199,29 +277,73 @@ Result Database::run(const QString& sql, const Params& params)
 {
     if (m_txLost)
         return Result::failure(m_txLostText, QStringLiteral("2006"));
-    if (!m_db.isOpen() && !open())
+    if (!m_db.isOpen() && !open()) {
+        linkDown(m_lastError);
         return Result::failure(QStringLiteral("No connection to the database: ") + m_lastError);
-
-    Result r = attempt(sql, params);
-    if (r.ok || !isConnectionLost(r.nativeCode))
-        return r;
-
-    if (inTransaction()) {
-        // The server dropped the transaction with the connection: never replay half of it.
-        m_txLost = true;
-        m_txLostText = QStringLiteral("The connection to the database was lost during a transaction; "
-                                      "its changes were rolled back (%1)")
-                           .arg(r.error);
-        reopen();
-        emit connectionLost(m_txLostText);
-        return Result::failure(m_txLostText, r.nativeCode);
     }
-    if (!reopen()) {
-        emit connectionLost(m_lastError);
-        return Result::failure(QStringLiteral("The connection to the database was lost: ") + m_lastError,
-                               r.nativeCode);
+
+    for (int round = 0;; ++round) {
+        bool mayHaveRun = false;
+        QElapsedTimer clock;
+        clock.start();
+        Result r = attempt(sql, params, mayHaveRun);
+        if (r.ok) {
+            linkUp();
+            return r;
+        }
+        if (!isConnectionLost(r.nativeCode))
+            return r;
+        const bool hung = timedOut(clock.elapsed());
+        if (inTransaction())
+            return loseTransaction(r, hung);
+
+        // Sending it again must not store it twice: only a statement that changes nothing, or one that
+        // surely never ran, is repeated.
+        const bool repeatable = !mayHaveRun || notSent(r.nativeCode) || changesNothing(sql);
+        if (hung) {
+            // Waiting for a hung server once more would double the wait: the next statement reconnects.
+            m_db.close();
+            r.uncertain = !repeatable;
+            r.error = (r.uncertain ? QStringLiteral("The database server did not answer within %1 s; the statement "
+                                                    "may or may not have been carried out (%2)")
+                                   : QStringLiteral("The database server did not answer within %1 s (%2)"))
+                          .arg(m_timeout)
+                          .arg(r.error);
+            linkDown(r.error);
+            return r;
+        }
+        const bool reconnected = reopen();
+        if (!reconnected)
+            linkDown(m_lastError);
+        if (!repeatable) {
+            r.uncertain = true;
+            r.error = QStringLiteral("The connection to the database was lost while the statement was running; "
+                                     "it may or may not have been carried out (%1)")
+                          .arg(r.error);
+            return r;
+        }
+        if (!reconnected)
+            return Result::failure(QStringLiteral("The connection to the database was lost: ") + m_lastError,
+                                   r.nativeCode);
+        if (round > 0)
+            return r;
     }
-    return attempt(sql, params);
+}
+
+Result Database::loseTransaction(const Result& r, bool hung)
+{
+    // The server drops the transaction with the connection: never replay half of it.
+    m_txLost = true;
+    m_txLostText = QStringLiteral("The connection to the database was lost during a transaction; "
+                                  "its changes were rolled back (%1)")
+                       .arg(r.error);
+    if (hung) {
+        m_db.close();
+        linkDown(m_txLostText);
+    } else if (!reopen()) {
+        linkDown(m_lastError);
+    }
+    return Result::failure(m_txLostText, r.nativeCode);
 }
 
 Transaction Database::transaction()
@@ -229,13 +351,32 @@ Transaction Database::transaction()
     if (m_txDepth > 0)
         return Transaction(this, false, {});
     // A fresh start on a lost connection: check the link first so BEGIN does not fail needlessly.
-    if (!m_db.isOpen() && !open())
+    if (!m_db.isOpen() && !open()) {
+        linkDown(m_lastError);
         return Transaction(this, false, QStringLiteral("No connection to the database: ") + m_lastError);
+    }
+    QElapsedTimer clock;
+    clock.start();
     if (!m_db.transaction()) {
         const QSqlError e = m_db.lastError();
-        if (!isConnectionLost(e.nativeErrorCode()) || !reopen() || !m_db.transaction())
+        if (!isConnectionLost(e.nativeErrorCode()))
+            return Transaction(this, false, errorText(e));
+        if (timedOut(clock.elapsed())) {
+            m_db.close();
+            const QString text =
+                QStringLiteral("The database server did not answer within %1 s (%2)").arg(m_timeout).arg(errorText(e));
+            linkDown(text);
+            return Transaction(this, false, text);
+        }
+        // BEGIN changes nothing: it may be sent again on a fresh connection.
+        if (!reopen()) {
+            linkDown(m_lastError);
+            return Transaction(this, false, QStringLiteral("No connection to the database: ") + m_lastError);
+        }
+        if (!m_db.transaction())
             return Transaction(this, false, errorText(m_db.lastError()));
     }
+    linkUp();
     m_txDepth = 1;
     m_txLost = false;
     return Transaction(this, true, {});
@@ -248,11 +389,32 @@ Result Database::commitTransaction()
         m_txLost = false;
         return Result::failure(m_txLostText, QStringLiteral("2006"));
     }
+    QElapsedTimer clock;
+    clock.start();
     if (!m_db.commit()) {
-        const QString text = errorText(m_db.lastError());
-        m_db.rollback();
-        return Result::failure(text, m_db.lastError().nativeErrorCode());
+        const QSqlError e = m_db.lastError();
+        Result r = Result::failure(errorText(e), e.nativeErrorCode());
+        if (!isConnectionLost(r.nativeCode)) {
+            m_db.rollback();
+            return r;
+        }
+        // A COMMIT never written out leaves the transaction to die with the connection; any other loss
+        // may have come after the server committed.
+        r.uncertain = !notSent(r.nativeCode);
+        r.error = (r.uncertain ? QStringLiteral("The connection to the database was lost while the transaction was "
+                                                "being committed; its changes may or may not be stored (%1)")
+                               : QStringLiteral("The connection to the database was lost during a transaction; "
+                                                "its changes were rolled back (%1)"))
+                      .arg(r.error);
+        if (timedOut(clock.elapsed())) {
+            m_db.close();
+            linkDown(r.error);
+        } else if (!reopen()) {
+            linkDown(m_lastError);
+        }
+        return r;
     }
+    linkUp();
     Result ok;
     ok.ok = true;
     return ok;

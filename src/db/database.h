@@ -21,6 +21,8 @@ struct Result {
     Rows rows;
     QVariant lastInsertId;
     int rowsAffected = -1;
+    // A write (or COMMIT) whose answer was lost with the connection: it may or may not be stored.
+    bool uncertain = false;
 
     explicit operator bool() const { return ok; }
     static Result failure(const QString& text, const QString& code = {});
@@ -51,9 +53,12 @@ private:
     QString m_error;
 };
 
-// The one shared connection. Statements carry named parameters; a statement that finds the
-// connection lost is run again once on a fresh connection, except inside a transaction, where
-// the transaction is reported as lost (the server has already rolled it back).
+// The one shared connection. Statements carry named parameters. A statement that finds the connection
+// lost is run again once on a fresh connection only when sending it twice cannot store anything twice:
+// it changes nothing (SELECT, DO, SHOW) or it surely never ran. A write that may have run comes back
+// as uncertain and is never sent again. Inside a transaction a lost connection is reported as a lost
+// transaction (the server has already rolled it back). The server gets `timeout` seconds to answer;
+// after that the connection counts as lost and is not tried again within the same call.
 class Database : public QObject {
     Q_OBJECT
 public:
@@ -84,13 +89,23 @@ public:
     qint64 reconnectCount() const { return m_reconnects; }
 
     static bool isConnectionLost(const QString& nativeCode);
+    // True when the statement's first keyword (after blanks, comments and opening parentheses) is
+    // SELECT, DO or SHOW: running it twice stores nothing twice.
+    static bool changesNothing(const QString& sql);
 
 signals:
+    // The connection is down and could not be opened again; emitted once until it is restored.
     void connectionLost(const QString& error);
+    // The first statement after connectionLost got through.
+    void connectionRestored();
 
 private:
     friend class Transaction;
-    Result attempt(const QString& sql, const Params& params);
+    Result attempt(const QString& sql, const Params& params, bool& mayHaveRun);
+    Result loseTransaction(const Result& r, bool hung);
+    bool timedOut(qint64 elapsedMs) const;
+    void linkDown(const QString& error);
+    void linkUp();
     bool reopen();
     Result commitTransaction();
     void rollbackTransaction();
@@ -101,6 +116,9 @@ private:
     QString m_lastError;
     int m_txDepth = 0;
     bool m_txLost = false;
+    bool m_linkDown = false;
+    bool m_wasOpen = false;
+    int m_timeout = 30; // seconds
     QString m_txLostText;
     QTimer* m_keepAlive = nullptr;
     qint64 m_statements = 0;
