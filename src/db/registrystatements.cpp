@@ -2,14 +2,20 @@
 
 namespace dz::db::sql {
 
+// Lists name their columns: the pictures are read for the current league only.
 QString leagueList()
 {
-    return QStringLiteral("SELECT * FROM Liga ORDER BY Id;");
+    return QStringLiteral("SELECT Id, Ime, Skracenica, Provera, Visible FROM Liga ORDER BY Id;");
 }
 
-QString leagueImages()
+QString leagueLogo()
 {
-    return QStringLiteral("select ImgLogo,ImgLicenca from Liga where Id = :Id");
+    return QStringLiteral("select ImgLogo from Liga where Id = :Id");
+}
+
+QString leagueBackground()
+{
+    return QStringLiteral("select ImgLicenca from Liga where Id = :Id");
 }
 
 QString leagueLogoStore()
@@ -34,9 +40,11 @@ QString leagueUpdate()
                           "WHERE Id = :Old_Id");
 }
 
+// Every column but the crest, which is read for the current club only.
 QString clubList()
 {
-    return QStringLiteral("Select * from timovi");
+    return QStringLiteral("Select TimID, Naziv, SkraceniNaziv, Adresa, PostanskiBroj, Mesto, Drzava, Hala, "
+                          "OdgovornoLice, Telefon, Faks, Aktiv, Aktivan from timovi");
 }
 
 QString clubCrest()

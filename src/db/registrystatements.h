@@ -7,7 +7,8 @@ namespace dz::db::sql {
 
 // liga
 QString leagueList();
-QString leagueImages();
+QString leagueLogo();
+QString leagueBackground();
 QString leagueLogoStore();
 QString leagueBackgroundStore();
 QString leagueInsert();

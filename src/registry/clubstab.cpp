@@ -2,6 +2,7 @@
 
 #include "db/registrystatements.h"
 #include "ui/images.h"
+#include "ui/picturegroup.h"
 #include "ui/recordpicture.h"
 #include "ui/recordset.h"
 
@@ -94,23 +95,25 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
     m_crestPanel = new QFrame(this);
     m_crestPanel->setObjectName(QStringLiteral("PanGrb"));
     m_crestPanel->setFrameShape(QFrame::StyledPanel);
-    m_crest = new ui::RecordPicture(QStringLiteral("ImageGrb"), &ui::decodeCrest, m_crestPanel);
-    m_crest->setFixedSize(130, 130);
-    auto* loadCrest = new QPushButton(m_crestPanel);
-    loadCrest->setObjectName(QStringLiteral("ButtLoadGrb"));
-    setCaption(loadCrest, QT_TR_NOOP("Load Image"));
-    auto* saveCrest = new QPushButton(m_crestPanel);
-    saveCrest->setObjectName(QStringLiteral("ButtSaveGrb"));
-    setCaption(saveCrest, QT_TR_NOOP(" Save Sliku"));
+    ui::PictureSpec crest;
+    crest.image = QStringLiteral("ImageGrb");
+    crest.load = QStringLiteral("ButtLoadGrb");
+    crest.save = QStringLiteral("ButtSaveGrb");
+    crest.decoder = &ui::decodeCrest;
+    crest.filter = QStringLiteral("PNG Image (*.png)");
+    crest.readSql = db::sql::clubCrest();
+    crest.storeSql = db::sql::clubCrestStore();
+    crest.size = QSize(130, 130);
+    m_crest = makePicture(crest, QStringLiteral("Naziv"));
+    setCaption(m_crest->loadButton(), QT_TR_NOOP("Load Image"));
+    setCaption(m_crest->saveButton(), QT_TR_NOOP(" Save Sliku"));
     auto* crestLayout = new QVBoxLayout(m_crestPanel);
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(new QLabel(QStringLiteral("TimID"), m_crestPanel));
     idRow->addWidget(makeKeyLabel(QStringLiteral("TimID"), QStringLiteral("DBTextTimID")));
     idRow->addStretch(1);
     crestLayout->addLayout(idRow);
-    crestLayout->addWidget(m_crest, 0, Qt::AlignHCenter);
-    crestLayout->addWidget(loadCrest);
-    crestLayout->addWidget(saveCrest);
+    crestLayout->addWidget(m_crest);
 
     // Name, address, contact and rink fields in three columns; the name is required.
     QFormLayout* forms[3] = {new QFormLayout, new QFormLayout, new QFormLayout};
@@ -159,17 +162,16 @@ ClubsTab::ClubsTab(ui::Context& context, QWidget* parent) : ui::EditorTab(contex
     layout->addWidget(buttons);
     layout->addWidget(navigator());
 
-    connect(loadCrest, &QPushButton::clicked, this, [this] {
-        m_crest->choose(ctx().prompter, QStringLiteral("Load Image"), QStringLiteral("PNG Image (*.png)"));
-    });
-    connect(saveCrest, &QPushButton::clicked, this,
-            [this] { ui::storePicture(ctx(), *m_crest, db::sql::clubCrestStore(), editor().shownKey()); });
-
     connect(&editor(), &ui::RecordEditor::rowShown, this, &ClubsTab::showClub);
     // Club lists of the other tabs follow deletes, cancels and refreshes; a save alone does not reload them.
     refillAfter({ui::NavAction::Delete, ui::NavAction::Cancel, ui::NavAction::Refresh}, ui::LookupSource::Clubs);
     context.lookups.adopt(this);
     m_crestPanel->hide();
+}
+
+ui::RecordPicture* ClubsTab::crest() const
+{
+    return m_crest->picture();
 }
 
 QString ClubsTab::caption() const
@@ -186,17 +188,14 @@ void ClubsTab::presetNew()
 
 void ClubsTab::showClub(int row)
 {
-    // The fields were just cleared or loaded from the row; the crest and ticks follow.
+    // The fields were just cleared or loaded from the row (the crest group reads the crest); the
+    // league ticks follow.
     m_crestPanel->setVisible(row >= 0);
-    m_crest->showNoImage();
     m_linksRead.clear();
     editor().unblockSave();
     if (row < 0)
         return;
     const QVariant id = editor().currentKey();
-    const db::Result crest = ctx().db.run(db::sql::clubCrest(), {{QStringLiteral("Id"), id}});
-    if (crest)
-        m_crest->showBytes(crest.rows.first(QStringLiteral("grb")));
     const db::Result links = ctx().db.run(db::sql::clubLinks(), {{QStringLiteral("Id"), id}});
     if (!links) {
         // Saving now would write the empty ticks as the club's leagues.
@@ -207,7 +206,6 @@ void ClubsTab::showClub(int row)
         reportFailure(links);
         return;
     }
-    reportFailure(crest);
     m_linksRead = linkIds(links.rows);
     QVariantList ticks;
     for (int league : m_linksRead)

@@ -9,8 +9,9 @@ class QTableView;
 namespace dz {
 
 namespace ui {
+class PictureGroup;
 class RecordPicture;
-}
+} // namespace ui
 
 // Clubs: list in the message language's layout, details, crest and the leagues a club plays in.
 class ClubsTab : public ui::EditorTab {
@@ -23,7 +24,8 @@ public:
     QTableView* englishGrid() const { return m_gridEn; }
     QListWidget* leagueList() const { return m_leagues; }
     QFrame* crestPanel() const { return m_crestPanel; }
-    ui::RecordPicture* crest() const { return m_crest; }
+    ui::PictureGroup* crestGroup() const { return m_crest; }
+    ui::RecordPicture* crest() const;
 
 protected:
     void presetNew() override;
@@ -38,7 +40,7 @@ private:
     QTableView* m_gridSr;
     QTableView* m_gridEn;
     QFrame* m_crestPanel;
-    ui::RecordPicture* m_crest;
+    ui::PictureGroup* m_crest;
     QListWidget* m_leagues;
     QList<int> m_linksRead; // the league links as read with the shown club
 };

@@ -2,6 +2,7 @@
 
 #include "db/registrystatements.h"
 #include "ui/images.h"
+#include "ui/picturegroup.h"
 #include "ui/recordpicture.h"
 #include "ui/recordset.h"
 
@@ -61,45 +62,50 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
                                           {ui::NavAction::Insert, ui::NavAction::Edit, ui::NavAction::Post,
                                            ui::NavAction::Cancel, ui::NavAction::Refresh}));
 
-    // Logo group: the key, the logo and its two buttons.
+    // Logo group: the key, the logo and its two buttons; licence background group.
+    auto picture = [this](const char* image, const char* load, const char* save, const QString& read,
+                          const QString& store, QSize size) {
+        ui::PictureSpec spec;
+        spec.image = QLatin1String(image);
+        spec.load = QLatin1String(load);
+        spec.save = QLatin1String(save);
+        spec.filter = kJpgFilter;
+        spec.readSql = read;
+        spec.storeSql = store;
+        spec.size = size;
+        ui::PictureGroup* group = makePicture(spec, QStringLiteral("Skracenica"));
+        // The list is read again; typed changes of a league being edited stay.
+        connect(group, &ui::PictureGroup::stored, this, [this] {
+            if (!editor().editing())
+                editor().refresh();
+        });
+        return group;
+    };
+    m_logo = picture("ImgLogoLige", "ButtLoadLogoLige", "ButtSaveLogoLige", db::sql::leagueLogo(),
+                     db::sql::leagueLogoStore(), QSize(180, 180));
+    setCaption(m_logo->loadButton(), QT_TR_NOOP("Load Logo Lige"));
+    setCaption(m_logo->saveButton(), QT_TR_NOOP(" Save Logo"));
+    m_background = picture("ImgPozadinaLicence", "ButtLoadPozadinaLicence", "ButtSavePozadinaLicence",
+                           db::sql::leagueBackground(), db::sql::leagueBackgroundStore(), QSize(280, 180));
+    setCaption(m_background->loadButton(), QT_TR_NOOP("Load Pozadinu Licence"));
+    setCaption(m_background->saveButton(), QT_TR_NOOP(" Save Pozadinu Licence"));
+
     auto* logoGroup = new QGroupBox(this);
     logoGroup->setObjectName(QStringLiteral("GroupBoxLogoLige"));
     setCaption(logoGroup, QT_TR_NOOP("Logo Lige"));
-    m_logo = new ui::RecordPicture(QStringLiteral("ImgLogoLige"), &ui::decodeJpeg, logoGroup);
-    m_logo->setFixedSize(180, 180);
-    auto* loadLogo = new QPushButton(logoGroup);
-    loadLogo->setObjectName(QStringLiteral("ButtLoadLogoLige"));
-    setCaption(loadLogo, QT_TR_NOOP("Load Logo Lige"));
-    auto* saveLogo = new QPushButton(logoGroup);
-    saveLogo->setObjectName(QStringLiteral("ButtSaveLogoLige"));
-    setCaption(saveLogo, QT_TR_NOOP(" Save Logo"));
     auto* logoLayout = new QVBoxLayout(logoGroup);
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(new QLabel(QStringLiteral("Id"), logoGroup));
     idRow->addWidget(makeKeyLabel(QStringLiteral("Id"), QStringLiteral("DBTextLigaId")));
     idRow->addStretch(1);
     logoLayout->addLayout(idRow);
-    logoLayout->addWidget(m_logo, 0, Qt::AlignHCenter);
-    logoLayout->addWidget(loadLogo);
-    logoLayout->addWidget(saveLogo);
+    logoLayout->addWidget(m_logo);
     logoLayout->addStretch(1);
-
-    // Licence background group.
     auto* backGroup = new QGroupBox(this);
     backGroup->setObjectName(QStringLiteral("GroupBoxPozadinaLicence"));
     setCaption(backGroup, QT_TR_NOOP("Pozadina Licence"));
-    m_background = new ui::RecordPicture(QStringLiteral("ImgPozadinaLicence"), &ui::decodeJpeg, backGroup);
-    m_background->setFixedSize(280, 180);
-    auto* loadBack = new QPushButton(backGroup);
-    loadBack->setObjectName(QStringLiteral("ButtLoadPozadinaLicence"));
-    setCaption(loadBack, QT_TR_NOOP("Load Pozadinu Licence"));
-    auto* saveBack = new QPushButton(backGroup);
-    saveBack->setObjectName(QStringLiteral("ButtSavePozadinaLicence"));
-    setCaption(saveBack, QT_TR_NOOP(" Save Pozadinu Licence"));
     auto* backLayout = new QVBoxLayout(backGroup);
-    backLayout->addWidget(m_background, 0, Qt::AlignHCenter);
-    backLayout->addWidget(loadBack);
-    backLayout->addWidget(saveBack);
+    backLayout->addWidget(m_background);
     backLayout->addStretch(1);
 
     auto* images = new QHBoxLayout;
@@ -117,20 +123,19 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
     layout->addWidget(m_grid, 1);
     layout->addLayout(right, 1);
 
-    connect(loadLogo, &QPushButton::clicked, this, [this, loadLogo] {
-        m_logo->choose(ctx().prompter, loadLogo->text().trimmed(), kJpgFilter);
-    });
-    connect(loadBack, &QPushButton::clicked, this, [this, loadBack] {
-        m_background->choose(ctx().prompter, loadBack->text().trimmed(), kJpgFilter);
-    });
-    connect(saveLogo, &QPushButton::clicked, this, [this] { storeImage(m_logo, db::sql::leagueLogoStore()); });
-    connect(saveBack, &QPushButton::clicked, this,
-            [this] { storeImage(m_background, db::sql::leagueBackgroundStore()); });
-
-    connect(&editor(), &ui::RecordEditor::rowShown, this, &LeaguesTab::showImages);
     // Every league list of the program follows a posted league at once.
     refillAfter({ui::NavAction::Post}, ui::LookupSource::Leagues);
     context.lookups.adopt(this);
+}
+
+ui::RecordPicture* LeaguesTab::logo() const
+{
+    return m_logo->picture();
+}
+
+ui::RecordPicture* LeaguesTab::background() const
+{
+    return m_background->picture();
 }
 
 QString LeaguesTab::caption() const
@@ -141,28 +146,6 @@ QString LeaguesTab::caption() const
 void LeaguesTab::presetNew()
 {
     fields().setValue(QStringLiteral("Visible"), true);
-}
-
-void LeaguesTab::showImages(int row)
-{
-    m_logo->showNoImage();
-    m_background->showNoImage();
-    if (row < 0)
-        return;
-    const db::Result r = ctx().db.run(db::sql::leagueImages(), {{QStringLiteral("Id"), editor().currentKey()}});
-    if (!r)
-        return;
-    m_logo->showBytes(r.rows.first(QStringLiteral("ImgLogo")));
-    m_background->showBytes(r.rows.first(QStringLiteral("ImgLicenca")));
-}
-
-void LeaguesTab::storeImage(ui::RecordPicture* picture, const QString& sql)
-{
-    if (!ui::storePicture(ctx(), *picture, sql, editor().shownKey()))
-        return;
-    // The list is read again; typed changes of a league being edited stay.
-    if (!editor().editing())
-        editor().refresh();
 }
 
 } // namespace dz

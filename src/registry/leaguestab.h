@@ -10,8 +10,9 @@ class QTableView;
 namespace dz {
 
 namespace ui {
+class PictureGroup;
 class RecordPicture;
-}
+} // namespace ui
 
 // Leagues: list, names and flags through a navigator (no delete), logo and licence background.
 class LeaguesTab : public ui::EditorTab {
@@ -21,19 +22,18 @@ public:
     QString caption() const override;
 
     QTableView* grid() const { return m_grid; }
-    ui::RecordPicture* logo() const { return m_logo; }
-    ui::RecordPicture* background() const { return m_background; }
+    ui::RecordPicture* logo() const;
+    ui::RecordPicture* background() const;
+    ui::PictureGroup* logoGroup() const { return m_logo; }
+    ui::PictureGroup* backgroundGroup() const { return m_background; }
 
 protected:
     void presetNew() override;
 
 private:
-    void showImages(int row);
-    void storeImage(ui::RecordPicture* picture, const QString& sql);
-
     QTableView* m_grid;
-    ui::RecordPicture* m_logo;
-    ui::RecordPicture* m_background;
+    ui::PictureGroup* m_logo;
+    ui::PictureGroup* m_background;
 };
 
 } // namespace dz

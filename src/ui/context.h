@@ -9,6 +9,8 @@
 
 namespace dz::ui {
 
+class LargePhotoPanel;
+
 // Everything a screen needs, handed to it in its constructor.
 struct Context {
     Session& session;
@@ -17,6 +19,7 @@ struct Context {
     Lookups& lookups;
     LoadingPanel& loading;
     AppSettings& settings;
+    LargePhotoPanel* largePhoto = nullptr; // the main window's hover preview; none in tests that build one tab
 };
 
 } // namespace dz::ui

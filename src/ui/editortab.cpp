@@ -1,5 +1,6 @@
 #include "ui/editortab.h"
 
+#include "ui/picturegroup.h"
 #include "ui/recordset.h"
 
 #include <QCheckBox>
@@ -201,6 +202,20 @@ QLabel* EditorTab::makeLabel(const char* caption, QWidget* buddy)
         label->setBuddy(buddy);
     setCaption(label, caption);
     return label;
+}
+
+PictureGroup* EditorTab::makePicture(PictureSpec spec, const QString& labelField)
+{
+    auto* group = new PictureGroup(ctx(), std::move(spec), this);
+    connect(m_editor, &RecordEditor::rowShown, group, [this, group, labelField](int row) {
+        if (row < 0)
+            group->setRecord({});
+        else
+            group->setRecord(m_editor->currentKey(),
+                             labelField.isEmpty() ? QString() : m_editor->currentValue(labelField).toString());
+    });
+    connect(m_editor, &RecordEditor::inserted, group, [group] { group->setRecord({}); });
+    return group;
 }
 
 QWidget* EditorTab::makeButtonRow(const QString& prefix, const QList<EditorButton>& buttons)

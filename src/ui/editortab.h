@@ -18,6 +18,8 @@ class QTableView;
 namespace dz::ui {
 
 class Navigator;
+class PictureGroup;
+struct PictureSpec;
 
 // Statements of the default writes; named parameters are the bound fields.
 struct RecordStatements {
@@ -73,6 +75,9 @@ protected:
     QListWidget* makeCheckList(const QString& field, const QString& objectName, const char* caption);
     QLabel* makeKeyLabel(const QString& field, const QString& objectName);
     QLabel* makeLabel(const char* caption, QWidget* buddy = nullptr);
+    // The picture of the current record: read when a record is shown, none while a new one is made.
+    // `labelField` names the record in the picture group's questions.
+    PictureGroup* makePicture(PictureSpec spec, const QString& labelField = {});
 
     // Buttons named prefix + "New", "Save", ... with their usual captions; Save is bold and green.
     QWidget* makeButtonRow(const QString& prefix, const QList<EditorButton>& buttons);

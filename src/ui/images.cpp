@@ -5,22 +5,124 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <climits>
+
 namespace dz::ui {
 
 namespace {
-QImage decodeAs(const QByteArray& bytes, const char* format)
+// What the decoders need to know before decoding: the size, and whether the decoder holds the whole
+// picture in memory (progressive JPEG, interlaced PNG) instead of scaling it row by row.
+struct Header {
+    QSize size;
+    bool whole = true; // assumed unless the header says otherwise
+};
+
+const QByteArray& pngSignature()
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    return signature;
+}
+
+quint32 bigEndian(const QByteArray& b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | quint8(b.at(at + i));
+    return v;
+}
+
+Header pngHeader(const QByteArray& b)
+{
+    Header h;
+    // Signature, then the IHDR chunk: length, type, width, height, depth, colour, compression, filter, interlace.
+    if (b.size() < 29 || !b.startsWith(pngSignature()) || b.mid(12, 4) != "IHDR")
+        return h;
+    h.size = QSize(int(qMin<quint32>(bigEndian(b, 16, 4), INT_MAX)), int(qMin<quint32>(bigEndian(b, 20, 4), INT_MAX)));
+    h.whole = b.at(28) != 0;
+    return h;
+}
+
+Header jpegHeader(const QByteArray& b)
+{
+    Header h;
+    if (b.size() < 4 || quint8(b.at(0)) != 0xFF || quint8(b.at(1)) != 0xD8)
+        return h;
+    qsizetype at = 2;
+    while (at + 4 <= b.size()) {
+        if (quint8(b.at(at)) != 0xFF)
+            return h;
+        const quint8 marker = quint8(b.at(at + 1));
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) { // markers without a length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) // end of image or start of scan before any frame header
+            return h;
+        const qsizetype length = bigEndian(b, at + 2, 2);
+        if (length < 2)
+            return h;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size())
+                return h;
+            h.size = QSize(int(bigEndian(b, at + 7, 2)), int(bigEndian(b, at + 5, 2)));
+            // Only sequential DCT frames are decoded scan line by scan line.
+            h.whole = !(marker == 0xC0 || marker == 0xC1);
+            return h;
+        }
+        at += 2 + length;
+    }
+    return h;
+}
+
+Header headerOf(const QByteArray& bytes, const char* format)
+{
+    return qstrcmp(format, "png") == 0 ? pngHeader(bytes) : jpegHeader(bytes);
+}
+
+qint64 pixels(QSize s)
+{
+    return qint64(s.width()) * qint64(s.height());
+}
+
+qint64 limitFor(const Header& h)
+{
+    return h.whole ? kMaxWholePicturePixels : kMaxPicturePixels;
+}
+
+bool refusedForSize(const Header& h)
+{
+    return pixels(h.size) > limitFor(h);
+}
+
+QImage decodeAs(const QByteArray& bytes, const char* format, QSize box)
 {
     if (bytes.isEmpty())
+        return {};
+    // Every JPEG starts with the start-of-image marker; the reader would refuse the rest anyway.
+    if (qstrcmp(format, "jpeg") == 0 && !bytes.startsWith(QByteArray("\xFF\xD8", 2)))
+        return {};
+    Header header = headerOf(bytes, format);
+    if (header.size.isValid() && refusedForSize(header))
         return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(256); // MB: a hostile header cannot exhaust memory
+    reader.setAllocationLimit(128); // MB: also stops a whole-size decode (no box) of a huge picture
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > 12000 || size.height() > 12000))
+    if (!size.isValid())
         return {};
+    header.size = size;
+    if (refusedForSize(header))
+        return {};
+    if (box.isValid() && !box.isEmpty() && (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
 }
 } // namespace
@@ -44,19 +146,32 @@ QImage noImagePicture(QSize size)
     return img;
 }
 
-QImage decodeJpeg(const QByteArray& bytes)
+QImage decodeJpeg(const QByteArray& bytes, QSize box)
 {
-    return decodeAs(bytes, "jpeg");
+    return decodeAs(bytes, "jpeg", box);
 }
 
-QImage decodeCrest(const QByteArray& bytes)
+QImage decodeCrest(const QByteArray& bytes, QSize box)
 {
-    // Only bytes with the PNG signature go to the PNG reader (it complains loudly about the rest).
-    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
-    QImage img = bytes.startsWith(pngSignature) ? decodeAs(bytes, "png") : QImage();
-    if (img.isNull())
-        img = decodeAs(bytes, "jpeg");
-    return img;
+    // The signature decides: bytes that start as PNG can never be a JPEG, and each reader complains
+    // loudly about bytes of the other kind.
+    return bytes.startsWith(pngSignature()) ? decodeAs(bytes, "png", box) : decodeAs(bytes, "jpeg", box);
+}
+
+QSize pictureDimensions(const QByteArray& bytes)
+{
+    return headerOf(bytes, bytes.startsWith(pngSignature()) ? "png" : "jpeg").size;
+}
+
+qint64 pixelLimit(const QByteArray& bytes)
+{
+    return limitFor(headerOf(bytes, bytes.startsWith(pngSignature()) ? "png" : "jpeg"));
+}
+
+bool tooManyPixels(const QByteArray& bytes)
+{
+    const Header h = headerOf(bytes, bytes.startsWith(pngSignature()) ? "png" : "jpeg");
+    return h.size.isValid() && refusedForSize(h);
 }
 
 QPixmap pictureOrNoImage(const QImage& decoded)

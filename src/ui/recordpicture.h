@@ -1,17 +1,26 @@
 #pragma once
 
 #include "ui/context.h"
+#include "ui/images.h"
 
 #include <QFrame>
 #include <QImage>
+#include <optional>
 
 namespace dz::ui {
 
-using PictureDecoder = QImage (*)(const QByteArray&);
+// A picture decoded for one box: the image the box shows and, when the box has a preview size, a larger
+// one for the preview panel. Both are null for the no-image picture.
+struct BoxPicture {
+    QImage image;
+    QImage preview;
+    bool isNull() const { return image.isNull(); }
+};
 
 // Picture of a record stored in a blob column: shows the decoded bytes, or the no-image picture
-// when there are none or they do not decode, scaled into the box. A file chosen with choose()
-// becomes the pending file and is shown at once; it is written only by storePicture().
+// when there are none or they do not decode. Pictures are decoded at the size of the box (give it a
+// fixed size), so only the scaled image is kept. A file chosen with choose() becomes the pending file and is
+// shown at once; it is written only by the picture group's store().
 class RecordPicture : public QFrame {
     Q_OBJECT
 public:
@@ -19,14 +28,28 @@ public:
 
     void showBytes(const QVariant& stored);
     void showNoImage();
+    void showPicture(const BoxPicture& picture);
+    // Shows a picture file as it would come back from the database; false when it cannot be read.
+    bool showFile(const QString& path);
+    // Decodes bytes for this box (and its preview size).
+    BoxPicture decode(const QByteArray& bytes) const;
+
     // Open-file dialog; returns whether a file was chosen.
     bool choose(Prompter& prompter, const QString& title, const QString& filter);
     void setPendingFile(const QString& path);
     const QString& pendingFile() const { return m_pending; }
 
+    // Size in device pixels that pictures are decoded to fit.
+    QSize decodeSize() const;
+    // A larger size the picture is also kept for (the hover preview); invalid = none.
+    void setPreviewSize(QSize size) { m_previewSize = size; }
+    QSize previewSize() const { return m_previewSize; }
+
     // The decoded picture; null while the no-image picture is shown.
-    const QImage& image() const { return m_image; }
-    bool showsNoImage() const { return m_image.isNull(); }
+    const QImage& image() const { return m_picture.image; }
+    // The picture for the preview: the larger decode when there is one, else the box's image.
+    const QImage& previewImage() const { return m_picture.preview.isNull() ? m_picture.image : m_picture.preview; }
+    bool showsNoImage() const { return m_picture.isNull(); }
     PictureDecoder decoder() const { return m_decoder; }
 
     QSize sizeHint() const override { return QSize(160, 160); }
@@ -36,15 +59,31 @@ protected:
 
 private:
     PictureDecoder m_decoder;
-    QImage m_image;
+    BoxPicture m_picture;
     QImage m_shown;
+    QSize m_previewSize;
     QString m_pending;
 };
 
-// Writes the pending file of `picture` with `sql` (parameters BlobValue and Id) under the loading
-// panel. Stops with a message before anything is written when no file is chosen, the record has
-// no id yet, the file cannot be read or its content would not show again; a database failure
-// shows its text. Returns whether the picture was stored.
-bool storePicture(Context& ctx, const RecordPicture& picture, const QString& sql, const QVariant& id);
+// Largest file read as a picture: no server accepts a bigger packet.
+constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
+// Room left in a packet for the statement around the picture's bytes.
+constexpr qint64 kPacketOverhead = 1024;
+
+// The server's largest accepted packet (max_allowed_packet), read once per connection and kept on the
+// connection object; 0 when it cannot be read (the server then decides).
+qint64 serverPacketLimit(db::Database& db);
+
+// A picture file read for storing, with the picture decoded for its box.
+struct PictureFile {
+    QByteArray bytes;
+    BoxPicture shown;
+};
+
+// Reads the file at `path` for storing into `box`'s column. Refuses with a message (and nothing read into
+// memory where the size alone decides) a file that cannot be read, is larger than `packetLimit` allows
+// (0 = no limit known) or would not show again.
+std::optional<PictureFile> readPictureFile(Context& ctx, const RecordPicture& box, const QString& path,
+                                           qint64 packetLimit);
 
 } // namespace dz::ui

@@ -5,6 +5,7 @@
 #include "ui/celldelegate.h"
 #include "ui/editortab.h"
 #include "ui/images.h"
+#include "ui/picturegroup.h"
 #include "ui/recordpicture.h"
 #include "ui/recordset.h"
 #include "ui/recordtable.h"
@@ -519,7 +520,12 @@ void TestEditorTab::storePicture()
         QCOMPARE(f.testDb.exec(QStringLiteral("CREATE TRIGGER refuse_picture BEFORE UPDATE ON liga FOR EACH ROW "
                                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'picture refused'")),
                  QString());
-    ui::RecordPicture picture(QStringLiteral("Pic"), &ui::decodeJpeg);
+    ui::PictureSpec spec;
+    spec.image = QStringLiteral("Pic");
+    spec.readSql = QStringLiteral("select ImgLogo from Liga where Id = :Id");
+    spec.storeSql = QStringLiteral("UPDATE `Liga` SET ImgLogo = :BlobValue WHERE Id = :Id;");
+    ui::PictureGroup picture(f.ctx, spec);
+    QVERIFY(picture.setRecord(id == 0 ? QVariant() : QVariant(id)));
     const QByteArray jpeg = jpegBytes();
     if (!file.isEmpty()) {
         const QString path = f.dir.filePath(file + QStringLiteral(".jpg"));
@@ -528,17 +534,16 @@ void TestEditorTab::storePicture()
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(file == QLatin1String("jpeg") ? jpeg : QByteArray("not a picture at all"));
         }
-        f.prompter.queueFile(path);
-        QVERIFY(picture.choose(f.prompter, QStringLiteral("Load"), QStringLiteral("JPG Image (*.jpg)")));
-        QCOMPARE(picture.showsNoImage(), file != QLatin1String("jpeg"));
+        picture.setPendingFile(path);
+        QCOMPARE(picture.picture()->showsNoImage(), file != QLatin1String("jpeg"));
     }
-    const bool ok = ui::storePicture(f.ctx, picture, QStringLiteral("UPDATE `Liga` SET ImgLogo = :BlobValue WHERE Id = :Id;"),
-                                     id == 0 ? QVariant() : QVariant(id));
+    const bool ok = picture.store();
     QCOMPARE(ok, stored);
     if (message.isEmpty())
         QVERIFY(f.prompter.shown().isEmpty());
     else
-        QVERIFY2(f.prompter.texts().size() == 1 && f.prompter.texts().first().startsWith(message),
+        // An unusable file is reported when it is chosen and again when it would be stored.
+        QVERIFY2(!f.prompter.texts().isEmpty() && f.prompter.texts().last().startsWith(message),
                  qPrintable(f.prompter.texts().join('|')));
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT ImgLogo FROM liga WHERE Id = 1")).toByteArray(),
              stored ? jpeg : QByteArray());

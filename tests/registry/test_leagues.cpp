@@ -194,8 +194,15 @@ void TestLeagues::imagesStoredByTheirButtons()
     QVERIFY(f.loading.isHidden());
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT %1 FROM liga WHERE Id = 1").arg(column)).toByteArray(), jpeg);
 
-    // The chosen file stays pending: the second league gets it too.
+    // The chosen file stays pending: the second league gets it too, once the user agrees to store a
+    // picture chosen on the first league.
     leagues.grid()->setCurrentIndex(leagues.grid()->model()->index(1, 1));
+    f.prompter.clear();
+    leagues.findChild<QPushButton*>(save)->click();
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(f.prompter.shown().first().buttons, ui::Buttons::YesNo);
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT %1 FROM liga WHERE Id = 2").arg(column)).toByteArray(), QByteArray());
+    f.prompter.queueAnswer(ui::Answer::Yes);
     leagues.findChild<QPushButton*>(save)->click();
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT %1 FROM liga WHERE Id = 2").arg(column)).toByteArray(), jpeg);
     QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM liga WHERE ImgLogo IS NOT NULL AND ImgLicenca IS NOT NULL")),
