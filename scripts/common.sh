@@ -27,10 +27,15 @@ dz_ensure_packages() {
   fi
 }
 
+# dz_build [TARGET...]: configures once, then builds the named targets, or everything when none are named.
 dz_build() {
   local type=${CMAKE_BUILD_TYPE:-RelWithDebInfo}
   if [ ! -f "$DZ_BUILD/build.ninja" ]; then
     cmake -S "$DZ_ROOT" -B "$DZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
   fi
-  cmake --build "$DZ_BUILD" -j"$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$DZ_BUILD" -j"$(nproc)" --target "$@"
+  else
+    cmake --build "$DZ_BUILD" -j"$(nproc)"
+  fi
 }

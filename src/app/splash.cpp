@@ -11,7 +11,7 @@
 
 namespace dz {
 
-SplashScreen::SplashScreen(const Session& session, int languageIndex, QWidget* parent)
+SplashScreen::SplashScreen(const Session& session, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
 {
     setObjectName(QStringLiteral("TSplashScreen"));
@@ -39,9 +39,7 @@ SplashScreen::SplashScreen(const Session& session, int languageIndex, QWidget* p
     QFont small(QStringLiteral("Tahoma"));
     small.setPixelSize(19);
     small.setItalic(true);
-    m_status = new QLabel(languageIndex == 0 ? QStringLiteral("Provera Interneta .........")
-                                             : QStringLiteral("Checking Internet ........."),
-                          this);
+    m_status = new QLabel(tr("Provera Interneta ........."), this);
     m_status->setObjectName(QStringLiteral("Label5"));
     m_status->setFont(small);
     m_status->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
@@ -63,15 +61,47 @@ void SplashScreen::setStatus(const QString& text)
     m_status->repaint();
 }
 
+namespace {
+// Layout of the splash, in pixels: the title block under the emblem and the room kept between them.
+constexpr int kSheetMargin = 8;
+constexpr int kEmblemInset = 20;
+constexpr int kTitleGap = 24;
+constexpr int kTitleHeight = 110;
+constexpr int kStatusFromBottom = 90;
+constexpr int kShadowLift = 5; // the aqua copy of the title sits this much above the black one
+} // namespace
+
+QRect SplashScreen::sheetRect() const
+{
+    return rect().adjusted(kSheetMargin, kSheetMargin, -kSheetMargin, -kSheetMargin);
+}
+
+QRect SplashScreen::emblemRect() const
+{
+    const QRect sheet = sheetRect();
+    const int top = sheet.top() + kEmblemInset;
+    // As large as half the height, but never so large that the title would reach the status line.
+    const int room = height() - kStatusFromBottom - kTitleHeight - kTitleGap - kShadowLift - top;
+    const int side = qMax(0, qMin(height() / 2, room));
+    const QSize size = m_emblem.size().scaled(side, side, Qt::KeepAspectRatio);
+    return QRect(QPoint(sheet.right() - 24 - size.width(), top), size);
+}
+
+int SplashScreen::titleTop() const
+{
+    // The gap counts from the upper (aqua) copy.
+    return emblemRect().bottom() + 1 + kTitleGap + kShadowLift;
+}
+
 void SplashScreen::resizeEvent(QResizeEvent*)
 {
     const int w = width();
     const int h = height();
-    const QRect titleRect(40, h / 2 - 10, w - 80, 110);
-    m_title->setGeometry(titleRect.translated(-1, -5));
+    const QRect titleRect(40, titleTop(), w - 80, kTitleHeight);
+    m_title->setGeometry(titleRect.translated(-1, -kShadowLift));
     m_titleShadow->setGeometry(titleRect);
     m_titleShadow->lower();
-    m_status->setGeometry(40, h - 90, w - 80, 28);
+    m_status->setGeometry(40, h - kStatusFromBottom, w - 80, 28);
     m_version->setGeometry(40, h - 58, w - 80, 28);
     m_progress->setGeometry(40, h - 26, w - 80, 16);
 }
@@ -81,7 +111,7 @@ void SplashScreen::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // The background is a rounded ice sheet; everything around it stays transparent.
-    const QRectF sheet = QRectF(rect()).adjusted(8, 8, -8, -8);
+    const QRectF sheet = sheetRect();
     QLinearGradient g(sheet.topLeft(), sheet.bottomRight());
     g.setColorAt(0, QColor(0x12, 0x2A, 0x44));
     g.setColorAt(1, QColor(0x2F, 0x5D, 0x86));
@@ -91,9 +121,8 @@ void SplashScreen::paintEvent(QPaintEvent*)
     p.setPen(QPen(QColor(255, 255, 255, 40), 3));
     p.drawLine(QPointF(sheet.center().x(), sheet.top() + 10), QPointF(sheet.center().x(), sheet.bottom() - 10));
     p.drawEllipse(sheet.center(), 70, 70);
-    const QImage emblem = m_emblem.scaled(QSize(height() / 2, height() / 2), Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation);
-    p.drawImage(QPointF(sheet.right() - emblem.width() - 24, sheet.top() + 20), emblem);
+    const QRect place = emblemRect();
+    p.drawImage(place.topLeft(), m_emblem.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace dz

@@ -13,18 +13,24 @@ namespace dz {
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    SplashScreen(const Session& session, int languageIndex, QWidget* parent = nullptr);
+    // Texts in the interface language current when it is made (the one last chosen, not the edition's).
+    explicit SplashScreen(const Session& session, QWidget* parent = nullptr);
 
     void setStatus(const QString& text);
     QLabel* statusLabel() const { return m_status; }
     QLabel* versionLabel() const { return m_version; }
     QProgressBar* progressBar() const { return m_progress; }
+    // Where the emblem is painted: upper right, scaled to leave room for the title below it.
+    QRect emblemRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    QRect sheetRect() const;
+    int titleTop() const;
+
     QImage m_emblem;
     QLabel* m_title;
     QLabel* m_titleShadow;

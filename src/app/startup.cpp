@@ -7,6 +7,7 @@
 #include "core/appsettings.h"
 #include "core/session.h"
 #include "db/database.h"
+#include "lang/language.h"
 #include "ui/pagecontrol.h"
 #include "ui/prompter.h"
 #include "ui/style.h"
@@ -117,7 +118,8 @@ int runProgram(int argc, char** argv)
     Session session;
     AppSettings settings;
     // Step A: the splash follows the language last chosen (the main window follows the edition).
-    SplashScreen splash(session, settings.languageIndex(session.edition()));
+    lang::setInterfaceLanguage(session, settings.languageIndex(session.edition()));
+    SplashScreen splash(session);
     splash.show();
     splash.repaint();
     QCoreApplication::processEvents();

@@ -28,14 +28,14 @@ PlayersTab::PlayersTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "Ta
     layout->addWidget(m_grid, 1);
 
     connect(m_smaller, &QToolButton::clicked, this,
-            [this] { ui::applyGridFontSize(m_grid, ui::gridFontSize(m_grid) - 1, this->ctx().settings); });
+            [this] { ui::stepGridFontSize(m_grid, -1, this->ctx().settings); });
     connect(m_larger, &QToolButton::clicked, this,
-            [this] { ui::applyGridFontSize(m_grid, ui::gridFontSize(m_grid) + 1, this->ctx().settings); });
+            [this] { ui::stepGridFontSize(m_grid, +1, this->ctx().settings); });
 }
 
 QString PlayersTab::caption() const
 {
-    return session().ui(QStringLiteral("Igraci"), QStringLiteral("Players"));
+    return tr("Igraci");
 }
 
 } // namespace dz

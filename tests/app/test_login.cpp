@@ -63,6 +63,10 @@ private slots:
     void noConnection();
     void rights_data();
     void rights();
+    void rightColumnGovernsItsTab_data();
+    void rightColumnGovernsItsTab();
+    void failuresShown_data();
+    void failuresShown();
     void listsFilledAtLogin();
     void suspensions();
     void loadFailureIsShownAndWindowStaysUsable();
@@ -176,6 +180,126 @@ void TestLogin::rights()
     }
     if (right == 0)
         QCOMPARE(noAccess, 9);
+}
+
+void TestLogin::rightColumnGovernsItsTab_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("right");
+    // One column differs from the others (all 1), so a column read for the wrong tab fails its row.
+    QTest::newRow("Igraci") << "Igraci" << "TabSheetIgraci" << 0;
+    QTest::newRow("IgraciPodaci") << "IgraciPodaci" << "TabSheetSviIgraci" << 2;
+    QTest::newRow("Licence") << "Licence" << "TabSheetStampanje" << 0;
+    QTest::newRow("Selekcije") << "Selekcije" << "TabSheetSelekcije" << 2;
+    QTest::newRow("Klubovi") << "Klubovi" << "TabSheetKlubovi" << 0;
+    QTest::newRow("Osoblje") << "Osoblje" << "TabSheetTreneri" << 2;
+    QTest::newRow("Sudije") << "Sudije" << "TabSheetSudije" << 0;
+    QTest::newRow("Zapisnicari") << "Zapisnicari" << "TabSheetZapisnicari" << 2;
+    QTest::newRow("Podesavanja") << "Podesavanja" << "TabSheetPodesavanja" << 0;
+}
+
+void TestLogin::rightColumnGovernsItsTab()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, tab);
+    QFETCH(int, right);
+    test::AppFixture f("login");
+    seedBasics(f.tdb);
+    QCOMPARE(f.tdb.exec(kUserColumns + userRow("pera", passwordDigest("x"), "D", 1)), QString());
+    QCOMPARE(f.tdb.exec(QStringLiteral("UPDATE korisnici SET `%1` = %2").arg(column).arg(right)), QString());
+    QVERIFY(login(f, "pera", "x"));
+    QStringList covered, disabled;
+    for (ui::TabPage* page : f.window->tabs()) {
+        if (page->findChild<QLabel*>("NoAccessPanel"))
+            covered << page->objectName();
+        if (!page->isEnabled())
+            disabled << page->objectName();
+    }
+    QCOMPARE(covered, right == 0 ? QStringList{tab} : QStringList());
+    QCOMPARE(disabled, right == 2 ? QStringList{tab} : QStringList());
+}
+
+void TestLogin::failuresShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("status");   // status bar afterwards
+    QTest::addColumn<QString>("label");    // message label, "" = hidden
+    QTest::addColumn<QString>("question"); // the whole question asked, "" = none
+    QTest::addColumn<QString>("error");    // part of the error shown after it, "" = none
+    const QString lfcr = "\n\r";
+    const QString body = QString::fromUtf8("Živković Đorđe") + lfcr + "HK Crvena zvezda" + lfcr + "Seniori" + lfcr;
+    const QString end = QLocale().toString(QDate(2025, 1, 15), QLocale::ShortFormat);
+
+    QTest::newRow("refused, sr") << 0 << "password" << "Neuspesna Prijava!" << "Neuspesna Prijava" << "" << "";
+    QTest::newRow("refused, en") << 1 << "password" << "Login incorrect!!" << "Login incorrect" << "" << "";
+    QTest::newRow("no connection, sr") << 0 << "connection" << "Povezivanje sa Bazom!!" << "MySQL ERORR" << "" << "";
+    QTest::newRow("no connection, en") << 1 << "connection" << "Connecting with DaziZura!!" << "MySQL ERORR" << ""
+                                       << "";
+    QTest::newRow("lift refused, sr") << 0 << "lift" << "" << ""
+                                      << "ISTEKLA SUSPENZIJA" + QString(51, ' ') + lfcr + body + "Do: " + end + lfcr +
+                                             lfcr + "IZBRISI SUSPENZIJU? "
+                                      << "suspension locked";
+    QTest::newRow("lift refused, en") << 1 << "lift" << "" << ""
+                                      << "SUSPENDED ENDED" + QString(52, ' ') + lfcr + body + "Until: " + end + lfcr +
+                                             lfcr + "DELETE SUSPENSION? "
+                                      << "suspension locked";
+    QTest::newRow("seasons unreadable") << 1 << "seasons" << "" << "" << "" << "sezona";
+}
+
+void TestLogin::failuresShown()
+{
+    QFETCH(int, language);
+    QFETCH(QString, fault);
+    QFETCH(QString, status);
+    QFETCH(QString, label);
+    QFETCH(QString, question);
+    QFETCH(QString, error);
+    test::AppFixture f("login", language == 0 ? Edition::Alda : Edition::Brem, fault != "connection");
+    f.prompter.clear();
+    QCOMPARE(f.session.mg_DefaultLanguage, language);
+    if (fault != "connection") {
+        seedBasics(f.tdb);
+        QCOMPARE(f.tdb.exec(kUserColumns + userRow("pera", passwordDigest("x"), "D", 1)), QString());
+    }
+    if (fault == "lift") {
+        QCOMPARE(f.tdb.exec("INSERT INTO igraci (IgracID, Ime, Prezime) VALUES (1, 'Đorđe', 'Živković')"), QString());
+        QCOMPARE(f.tdb.exec("INSERT INTO igracistatus (Id, IgracID, SezonaID, IdTima, Liga, IdSelekcije, Suspendovan, "
+                            "SuspendDo) VALUES (10, 1, 2, 1, 1, 1, 1, '2025-01-15')"),
+                 QString());
+        QCOMPARE(f.tdb.exec("CREATE TRIGGER status_guard BEFORE UPDATE ON igracistatus FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'suspension locked'"),
+                 QString());
+        f.prompter.queueAnswer(ui::Answer::Yes);
+    }
+    if (fault == "seasons")
+        QCOMPARE(f.tdb.exec("RENAME TABLE sezona TO sezona_old"), QString());
+
+    const bool in = login(f, "pera", fault == "password" ? "wrong" : "x");
+    QCOMPARE(in, fault == "lift" || fault == "seasons");
+    QCOMPARE(f.window->statusText(), status);
+    QLabel* message = f.window->loginPanel()->messageLabel();
+    QCOMPARE(message->isVisible(), !label.isEmpty());
+    if (!label.isEmpty()) {
+        QCOMPARE(message->text(), label);
+        QVERIFY(f.window->loginPanel()->password()->text().isEmpty());
+        QVERIFY(f.window->loginPanel()->isVisible());
+    }
+    QList<ui::ScriptedPrompter::Shown> shown = f.prompter.shown();
+    if (!question.isEmpty()) {
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first().text, question);
+        QCOMPARE(int(shown.first().buttons), int(ui::Buttons::YesNo));
+        shown.removeFirst();
+    }
+    QCOMPARE(shown.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty()) {
+        QCOMPARE(int(shown.first().icon), int(ui::Icon::Error));
+        QVERIFY2(shown.first().text.contains(error), qPrintable(shown.first().text));
+    }
+    if (fault == "lift") // the refused lift leaves the suspension as it was
+        QCOMPARE(f.tdb.scalar("SELECT Suspendovan FROM igracistatus WHERE Id = 10").toInt(), 1);
 }
 
 void TestLogin::listsFilledAtLogin()

@@ -7,6 +7,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+#include <utility>
 
 using namespace dz;
 
@@ -43,6 +48,61 @@ QString flags(test::TestDb& db)
 {
     return db.scalar("SELECT GROUP_CONCAT(CONCAT(Id, Aktiv, Visible) ORDER BY Id) FROM sezona").toString();
 }
+
+// Scripted answers; a question first runs the hook, standing for what other workstations do
+// while this one's user reads it.
+class HookedPrompter : public ui::ScriptedPrompter {
+public:
+    std::function<void()> beforeAnswer;
+    ui::Answer message(ui::Icon icon, const QString& title, const QString& text, ui::Buttons buttons) override
+    {
+        if (icon == ui::Icon::Question && beforeAnswer)
+            std::exchange(beforeAnswer, nullptr)();
+        return ui::ScriptedPrompter::message(icon, title, text, buttons);
+    }
+};
+
+// A second workstation on the fixture's database: connection, session, settings and window of its own.
+struct Workstation {
+    Workstation(test::TestDb& tdb, Edition edition)
+        : session(edition), settings(dir.filePath("settings.ini")), database(tdb.settings()),
+          window(session, settings, database, prompter)
+    {
+        window.show();
+        window.loginPanel()->user()->setText("pera");
+        window.loginPanel()->password()->setText("x");
+        ok = window.loginController()->login();
+        prompter.clear();
+    }
+
+    QTemporaryDir dir;
+    Session session;
+    AppSettings settings;
+    HookedPrompter prompter;
+    db::Database database;
+    MainWindow window;
+    bool ok = false;
+};
+
+// On a connection of its own (in a thread, as another workstation would be): moves the active mark from
+// season 3 to 4 and keeps the transaction open for a while before it commits.
+void openSeasonFourSlowly(db::ConnectionSettings settings, std::promise<QString> updated)
+{
+    db::Database other(settings, "OtherWorkstation");
+    if (!other.open()) {
+        updated.set_value(other.lastError());
+        return;
+    }
+    db::Transaction tx = other.transaction();
+    QString error = tx.error();
+    for (const char* sql :
+         {"UPDATE `sezona` SET `Aktiv`=0 WHERE `Aktiv`=1", "UPDATE `sezona` SET `Visible`=1,`Aktiv`=1 WHERE `Id`=4;"})
+        if (const db::Result r = other.run(QLatin1String(sql)); !r && error.isEmpty())
+            error = r.error;
+    updated.set_value(error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    tx.commit();
+}
 } // namespace
 
 class TestSeasons : public QObject {
@@ -54,6 +114,8 @@ private slots:
     void lastSeasonActiveHasNothingToOpen();
     void failingStatementLeavesEverything();
     void seasonIdsWithGaps();
+    void twoWorkstationsOpenTheSameSeason_data();
+    void twoWorkstationsOpenTheSameSeason();
 };
 
 void TestSeasons::openingTheNextSeason()
@@ -146,6 +208,70 @@ void TestSeasons::seasonIdsWithGaps()
     f.window->seasons()->openNewSeason();
     QCOMPARE(f.session.mg_SezonaID, 9);
     QCOMPARE(f.window->seasonList()->currentText(), QString("2025/2026"));
+}
+
+void TestSeasons::twoWorkstationsOpenTheSameSeason_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("when"); // when the other workstation opens season 4
+    QTest::addColumn<QStringList>("shown");
+    const QStringList askedThenTold{"Create 2025/2026 season ??\r\n\r\n",
+                                    "Season 2025/2026 was already opened on another workstation"};
+    QTest::newRow("before the menu entry, sr")
+        << 0 << "before" << QStringList{"Sezona 2025/2026 je vec otvorena na drugom racunaru"};
+    QTest::newRow("while the question is read, en") << 1 << "question" << askedThenTold;
+    // The other opening is not committed yet when this one is confirmed: the locking read waits for it.
+    QTest::newRow("uncommitted while the question is read, en") << 1 << "uncommitted" << askedThenTold;
+}
+
+void TestSeasons::twoWorkstationsOpenTheSameSeason()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, when);
+    QFETCH(QStringList, shown);
+    test::AppFixture first("seasons", static_cast<Edition>(edition));
+    loginAs(first, kFiveSeasons);
+    Workstation second(first.tdb, static_cast<Edition>(edition));
+    QVERIFY(second.ok);
+    QCOMPARE(second.session.mg_SezonaID, 3);
+
+    auto openOnFirst = [&] {
+        first.prompter.queueAnswer(ui::Answer::Yes);
+        first.window->seasons()->openNewSeason();
+    };
+    std::thread slow;
+    if (when == "before")
+        openOnFirst();
+    else if (when == "question")
+        second.prompter.beforeAnswer = openOnFirst;
+    else
+        second.prompter.beforeAnswer = [&] {
+            std::promise<QString> updated;
+            std::future<QString> done = updated.get_future();
+            slow = std::thread(openSeasonFourSlowly, first.tdb.settings(), std::move(updated));
+            QCOMPARE(done.get(), QString());
+        };
+    second.prompter.queueAnswer(ui::Answer::Yes);
+    second.window.seasons()->openNewSeason();
+    if (slow.joinable())
+        slow.join();
+
+    QCOMPARE(second.prompter.texts(), shown);
+    QCOMPARE(flags(first.tdb), QString("101,201,301,411,500")); // season 5 stays closed
+    // The second workstation shows the seasons as they now are.
+    QCOMPARE(items(second.window.seasonList()),
+             QStringList({"1:2022/2023", "2:2023/2024", "3:2024/2025", "4:2025/2026"}));
+    QCOMPARE(second.window.seasonList()->currentData().toInt(), 4);
+    QCOMPARE(second.session.mg_SezonaID, 4);
+    QCOMPARE(second.session.mg_SezonaGodPocetak, QDate(2025, 8, 15));
+    QVERIFY(!second.database.inTransaction());
+
+    // From there it offers the season after the one now active.
+    second.prompter.clear();
+    second.window.seasons()->openNewSeason();
+    QCOMPARE(second.prompter.texts().value(0), edition == 0 ? QString("Kreiraj 2026/2027 sezonu ??\r\n\r\n")
+                                                            : QString("Create 2026/2027 season ??\r\n\r\n"));
+    QCOMPARE(flags(first.tdb), QString("101,201,301,411,500"));
 }
 
 QTEST_MAIN(TestSeasons)

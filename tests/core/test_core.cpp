@@ -24,6 +24,8 @@ private slots:
     void areaRights();
     void fontSize_data();
     void fontSize();
+    void fontSizeStep_data();
+    void fontSizeStep();
     void agePairs_data();
     void agePairs();
     void settings();
@@ -95,7 +97,6 @@ void TestCore::sessionFollowsEdition()
     QCOMPARE(brem.msg("Sr", "En"), QString("En"));
     Session mixed(Edition::Brem);
     mixed.interfaceLanguage = 0; // captions switched, messages stay with the edition
-    QCOMPARE(mixed.ui("Sr", "En"), QString("Sr"));
     QCOMPARE(mixed.msg("Sr", "En"), QString("En"));
     QVERIFY(!programVersion().isEmpty());
     QCOMPARE(programVersion().count('.'), 2);
@@ -162,6 +163,8 @@ void TestCore::fontSize_data()
     QTest::newRow("six applies") << 8 << 6 << true << -2;
     QTest::newRow("five stored only") << 6 << 5 << false << 0;
     QTest::newRow("zero stored only") << 6 << 0 << false << 0;
+    // A font sized in pixels once read as -1: the first size applied widened every column by n + 1.
+    QTest::newRow("old size unknown") << -1 << 9 << true << 0;
 }
 
 void TestCore::fontSize()
@@ -173,6 +176,25 @@ void TestCore::fontSize()
     const FontSizeChange c = fontSizeChange(current, requested);
     QCOMPARE(c.apply, apply);
     QCOMPARE(c.columnDelta, delta);
+}
+
+void TestCore::fontSizeStep_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("requested");
+    QTest::newRow("larger") << 6 << 1 << 7;
+    QTest::newRow("smaller") << 6 << -1 << 5;
+    QTest::newRow("smallest stays positive") << 1 << -1 << 1;
+    QTest::newRow("unknown size never asks for 0") << -1 << 1 << 1;
+}
+
+void TestCore::fontSizeStep()
+{
+    QFETCH(int, current);
+    QFETCH(int, step);
+    QFETCH(int, requested);
+    QCOMPARE(steppedFontSize(current, step), requested);
 }
 
 void TestCore::agePairs_data()
