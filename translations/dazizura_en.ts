@@ -592,6 +592,13 @@
     </message>
 </context>
 <context>
+    <name>dz::SplashScreen</name>
+    <message>
+        <source>Provera Interneta .........</source>
+        <translation>Checking Internet .........</translation>
+    </message>
+</context>
+<context>
     <name>dz::StatisticsTab</name>
     <message>
         <source>Statistika</source>

@@ -28,7 +28,7 @@ LoginPanel::LoginPanel(const Session& session, QWidget* parent) : QFrame(parent)
     big.setPixelSize(22);
     big.setBold(true);
     m_title->setFont(big);
-    m_loginCaption = new QLabel(QStringLiteral("LOGIN"), this);
+    m_loginCaption = new QLabel(this);
     m_loginCaption->setObjectName(QStringLiteral("LabLogin"));
     m_loginCaption->setAlignment(Qt::AlignCenter);
     QFont mid = big;
@@ -98,6 +98,7 @@ void LoginPanel::changeEvent(QEvent* e)
 void LoginPanel::retranslate()
 {
     m_title->setText(tr("ALDA Baza Podataka"));
+    m_loginCaption->setText(tr("LOGIN"));
     m_userCaption->setText(tr("Korisnicko ime"));
     m_passCaption->setText(tr("Lozinka"));
     m_login->setText(tr("ULOGUJ SE"));

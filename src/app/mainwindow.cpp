@@ -4,6 +4,7 @@
 #include "app/loginpanel.h"
 #include "app/seasons.h"
 #include "app/userstab.h"
+#include "lang/language.h"
 #include "matches/gamesheetstab.h"
 #include "matches/statisticstab.h"
 #include "officials/coachestab.h"
@@ -17,10 +18,12 @@
 #include "registry/playerdetailstab.h"
 #include "registry/selectionstab.h"
 #include "ui/gridfontsize.h"
+#include "ui/largephoto.h"
 #include "ui/pagecontrol.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,11 +79,9 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     buildTabs();
     buildMenu();
 
-    m_largePhoto = new QFrame(this);
-    m_largePhoto->setObjectName(QStringLiteral("PanImgPlayerLarge"));
-    m_largePhoto->setFrameShape(QFrame::Box);
-    m_largePhoto->hide();
-    m_largePhoto->resize(170, 508);
+    auto* largePhoto = new ui::LargePhotoPanel(this); // PanImgPlayerLarge, 170 x 508, hidden
+    m_largePhoto = largePhoto;
+    m_ctx->largePhoto = largePhoto;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize s = screen->size();
         m_largePhoto->move(s.width() / 2 - 85, s.height() / 2 - 254);
@@ -100,6 +101,16 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     m_loginController = std::make_unique<LoginController>(*this);
     connect(m_login, &LoginPanel::loginRequested, this, [this] { m_loginController->login(); });
     connect(m_seasonList, &QComboBox::currentIndexChanged, this, [this](int) { m_seasons->changeSeason(); });
+    // A lost connection shows in the status line until a statement gets through again.
+    const auto lostText = [this] {
+        return m_session.msg(QStringLiteral("Veza sa bazom je prekinuta — ponovno povezivanje…"),
+                             QStringLiteral("Connection to the database lost — reconnecting…"));
+    };
+    connect(&m_db, &db::Database::connectionLost, this, [this, lostText] { setStatusText(lostText()); });
+    connect(&m_db, &db::Database::connectionRestored, this, [this, lostText] {
+        if (statusText() == lostText())
+            setStatusText(QString());
+    });
 
     // 7. connect; the login connects again and reports its own failure
     connectAtStart();
@@ -145,13 +156,8 @@ void MainWindow::buildPanels()
     bar->addWidget(m_languagePanel);
     m_languagePanel->hide(); // the language bar exists but is never offered
 
-    // Languages in index order; 9242 (Serbian, Latin) has no name in the platform's table.
-    for (QLocale::Language l : {QLocale::Serbian, QLocale::English}) {
-        QString name = l == QLocale::Serbian ? QStringLiteral("Srpski")
-                                              : QLocale(l, QLocale::UnitedStates).nativeLanguageName() +
-                                                    QStringLiteral(" (United States)");
-        m_languageList->addItem(name);
-    }
+    // Languages in index order: Serbian, English, then any translation a translator added.
+    m_languageList->addItems(lang::languageNames());
     m_languageList->setCurrentIndex(0);
     connect(m_languageList, &QComboBox::currentIndexChanged, this, [this](int index) {
         setInterfaceLanguage(index < 0 ? 0 : index);
@@ -187,9 +193,9 @@ void MainWindow::buildTabs()
 
 void MainWindow::buildMenu()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    m_fileMenu = menuBar()->addMenu(QString());
     m_fileMenu->setObjectName(QStringLiteral("File1"));
-    m_exitAction = m_fileMenu->addAction(QStringLiteral("Exit"));
+    m_exitAction = m_fileMenu->addAction(QString());
     m_exitAction->setObjectName(QStringLiteral("Exit1"));
     connect(m_exitAction, &QAction::triggered, this, &QMainWindow::close);
 
@@ -200,10 +206,10 @@ void MainWindow::buildMenu()
             m_seasons->openNewSeason();
     });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    for (const char* entry : {"&Contents", "&Search for Help On...", "&How to Use Help", "&About..."})
-        help->addAction(QString::fromLatin1(entry));
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("Help1"));
+    for (int i = 0; i < 4; ++i)
+        m_helpMenu->addAction(QString());
 }
 
 ui::TabPage* MainWindow::tab(const QString& objectName) const
@@ -225,24 +231,34 @@ bool MainWindow::connectAtStart()
 
 void MainWindow::setInterfaceLanguage(int index)
 {
-    m_session.interfaceLanguage = index <= 0 ? 0 : 1;
+    // Every window retranslates from its LanguageChange event, delivered before this returns.
+    lang::setInterfaceLanguage(m_session, index);
     retranslate();
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(e);
 }
 
 void MainWindow::retranslate()
 {
-    m_seasonCaption->setText(m_session.ui(QStringLiteral("Aktivna Sezona"), QStringLiteral("Active Season")));
-    m_languageCaption->setText(m_session.ui(QStringLiteral("Jezik"), QStringLiteral("Language")));
-    m_languageButton->setText(m_session.ui(QStringLiteral("Izaberi"), QStringLiteral("Choose")));
-    if (m_newSeasonAction)
-        m_newSeasonAction->setText(
-            m_session.ui(QStringLiteral("Otvori novu sezonu"), QStringLiteral("Open New Season")));
-    for (int i = 0; i < m_tabs.size(); ++i) {
-        m_tabs.at(i)->retranslate();
-        m_pages->setTabText(i, m_tabs.at(i)->caption());
+    m_seasonCaption->setText(tr("Aktivna Sezona"));
+    m_languageCaption->setText(tr("Jezik"));
+    m_languageButton->setText(tr("Izaberi"));
+    if (m_newSeasonAction) {
+        m_fileMenu->setTitle(tr("File"));
+        m_exitAction->setText(tr("Exit"));
+        m_newSeasonAction->setText(tr("Otvori novu sezonu"));
+        m_helpMenu->setTitle(tr("&Help"));
+        const QString help[] = {tr("&Contents"), tr("&Search for Help On..."), tr("&How to Use Help"), tr("&About...")};
+        for (int i = 0; i < 4; ++i)
+            m_helpMenu->actions().at(i)->setText(help[i]);
     }
-    if (m_login)
-        m_login->retranslate();
+    for (int i = 0; i < m_tabs.size(); ++i)
+        m_pages->setTabText(i, m_tabs.at(i)->caption());
 }
 
 void MainWindow::applyGridFontSize(int n)

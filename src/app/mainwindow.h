@@ -60,6 +60,7 @@ public:
     void applyGridFontSize(int n);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -91,6 +92,7 @@ private:
     QAction* m_exitAction = nullptr;
     QAction* m_newSeasonAction = nullptr;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     std::unique_ptr<LoginController> m_loginController;
     std::unique_ptr<Seasons> m_seasons;
 };

@@ -26,6 +26,8 @@ private slots:
     void gridFontSizeRule();
     void loadingPanelHidesOnEveryPath();
     void exitClosesBeforeLogin();
+    void lostConnectionIsShown_data();
+    void lostConnectionIsShown();
 };
 
 void TestMainWindow::tabsAndCaptions_data()
@@ -181,6 +183,56 @@ void TestMainWindow::exitClosesBeforeLogin()
     QVERIFY(f.window->isVisible());
     f.window->menuBar()->actions().at(0)->menu()->actions().at(0)->trigger();
     QVERIFY(!f.window->isVisible());
+}
+
+void TestMainWindow::lostConnectionIsShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Serbian") << 0 << QString::fromUtf8("Veza sa bazom je prekinuta — ponovno povezivanje…");
+    QTest::newRow("English") << 1 << QString::fromUtf8("Connection to the database lost — reconnecting…");
+}
+
+// The connection is killed and cannot come back at once (its user is locked out meanwhile): the keep-alive
+// finds it lost and the status line says so, without a message box; once a tick gets through, the
+// line is cleared.
+void TestMainWindow::lostConnectionIsShown()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    test::AppFixture f("mainwindow");
+    f.session.mg_DefaultLanguage = language;
+    const QString name = QStringLiteral("dzmw_%1_%2").arg(QCoreApplication::applicationPid()).arg(language);
+    const QString user = QStringLiteral("'%1'@'localhost','%1'@'%'").arg(name);
+    for (const char* host : {"localhost", "%"}) {
+        const QString one = QStringLiteral("'%1'@'%2'").arg(name, QLatin1String(host));
+        QCOMPARE(f.tdb.exec(QStringLiteral("CREATE USER %1 IDENTIFIED BY 'mw_pw'").arg(one)), QString());
+        QCOMPARE(f.tdb.exec(QStringLiteral("GRANT ALL ON `%1`.* TO %2").arg(f.tdb.name(), one)), QString());
+    }
+    const auto dropUser = qScopeGuard([&] { f.tdb.exec(QStringLiteral("DROP USER IF EXISTS %1").arg(user)); });
+    db::ConnectionSettings s = f.tdb.settings();
+    s.user = name;
+    s.password = QStringLiteral("mw_pw");
+    f.database->setSettings(s);
+    QVERIFY2(f.database->open(), qPrintable(f.database->lastError()));
+    f.window->show();
+    QVERIFY(f.window->statusText().isEmpty());
+
+    const db::Result id = f.database->run("SELECT CONNECTION_ID() AS c");
+    QVERIFY(id.ok);
+    QCOMPARE(f.tdb.exec(QStringLiteral("ALTER USER %1 ACCOUNT LOCK").arg(user)), QString());
+    QCOMPARE(f.tdb.exec(QStringLiteral("KILL %1").arg(id.rows.first("c").toLongLong())), QString());
+    f.database->startKeepAlive();
+    f.database->keepAliveTimer()->setInterval(50);
+    QTRY_COMPARE(f.window->statusText(), text);
+    QTest::qWait(200); // more ticks while the link stays down change nothing
+    QCOMPARE(f.window->statusText(), text);
+    QVERIFY(f.prompter.shown().isEmpty());
+
+    QCOMPARE(f.tdb.exec(QStringLiteral("ALTER USER %1 ACCOUNT UNLOCK").arg(user)), QString());
+    QTRY_VERIFY(f.window->statusText().isEmpty());
+    QVERIFY(f.prompter.shown().isEmpty());
+    f.database->keepAliveTimer()->stop();
 }
 
 QTEST_MAIN(TestMainWindow)
