@@ -68,6 +68,7 @@ private slots:
     void clubChangedElsewhere();
     void clubDeletedElsewhere();
     void selectionChangedElsewhere();
+    void leagueDeletedElsewhereIsKeptAsNew_data();
     void leagueDeletedElsewhereIsKeptAsNew();
     void codeListRowChangedElsewhere();
 };
@@ -183,9 +184,19 @@ void TestConcurrency::selectionChangedElsewhere()
     QCOMPARE(b.edit(QStringLiteral("Naziv"))->text(), QStringLiteral("Kadeti B"));
 }
 
+void TestConcurrency::leagueDeletedElsewhereIsKeptAsNew_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("english") << 1 << "The record no longer exists";
+    QTest::newRow("serbian") << 0 << "Zapis vise ne postoji";
+}
+
 void TestConcurrency::leagueDeletedElsewhereIsKeptAsNew()
 {
-    TabFixture f(QStringLiteral("cc_league"));
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    TabFixture f(QStringLiteral("cc_league"), language);
     REQUIRE_FIXTURE(f)
     f.testDb.exec(QLatin1String(kLeagues));
     Other o(f);
@@ -194,7 +205,7 @@ void TestConcurrency::leagueDeletedElsewhereIsKeptAsNew()
     f.testDb.exec(QStringLiteral("DELETE FROM liga WHERE Id = 1"));
     typeInto(edit(&b, QStringLiteral("DBEditLigaIme")), QStringLiteral("Prva liga"));
     QVERIFY(!b.editor().post());
-    QCOMPARE(o.prompter.texts(), QStringList{QStringLiteral("The record no longer exists")});
+    QCOMPARE(o.prompter.texts(), QStringList{message});
     QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM liga")), 1);
     QCOMPARE(b.grid()->model()->rowCount(), 1);
     QCOMPARE(edit(&b, QStringLiteral("DBEditLigaIme"))->text(), QStringLiteral("Prva liga"));

@@ -494,16 +494,26 @@ void TestEditorTab::storePicture_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<bool>("refused"); // the database refuses the write
-    QTest::newRow("no file chosen") << QString() << 1 << QStringLiteral("Choose a picture first") << false << false;
+    QTest::addColumn<int>("language");
+    QTest::newRow("no file chosen") << QString() << 1 << QStringLiteral("Choose a picture first") << false << false << 1;
     QTest::newRow("record not saved") << QStringLiteral("jpeg") << 0 << QStringLiteral("Save the record first") << false
-                                      << false;
+                                      << false << 1;
     QTest::newRow("file gone") << QStringLiteral("missing") << 1 << QStringLiteral("The file cannot be read: ") << false
-                               << false;
+                               << false << 1;
     QTest::newRow("not a picture") << QStringLiteral("garbage") << 1
-                                   << QStringLiteral("The file is not a picture that can be shown: ") << false << false;
+                                   << QStringLiteral("The file is not a picture that can be shown: ") << false << false << 1;
     QTest::newRow("database refuses") << QStringLiteral("jpeg") << 1 << QStringLiteral("picture refused") << false
-                                      << true;
-    QTest::newRow("picture stored") << QStringLiteral("jpeg") << 1 << QString() << true << false;
+                                      << true << 1;
+    QTest::newRow("picture stored") << QStringLiteral("jpeg") << 1 << QString() << true << false << 1;
+    QTest::newRow("no file chosen, serbian") << QString() << 1 << QStringLiteral("Izaberite sliku") << false << false << 0;
+    QTest::newRow("record not saved, serbian") << QStringLiteral("jpeg") << 0 << QStringLiteral("Prvo sacuvajte zapis")
+                                               << false << false << 0;
+    QTest::newRow("file gone, serbian") << QStringLiteral("missing") << 1
+                                        << QStringLiteral("Datoteka se ne moze procitati: ") << false << false << 0;
+    QTest::newRow("not a picture, serbian") << QStringLiteral("garbage") << 1
+                                            << QStringLiteral("Datoteka nije slika koja se moze prikazati: ") << false
+                                            << false << 0;
+    QTest::newRow("picture stored, serbian") << QStringLiteral("jpeg") << 1 << QString() << true << false << 0;
 }
 
 void TestEditorTab::storePicture()
@@ -513,7 +523,8 @@ void TestEditorTab::storePicture()
     QFETCH(QString, message);
     QFETCH(bool, stored);
     QFETCH(bool, refused);
-    TabFixture f(QStringLiteral("ed_pic"));
+    QFETCH(int, language);
+    TabFixture f(QStringLiteral("ed_pic"), language);
     REQUIRE_FIXTURE(f)
     f.testDb.exec(QStringLiteral("INSERT INTO liga (Ime, Skracenica) VALUES ('Liga', 'L')"));
     if (refused)
@@ -550,7 +561,8 @@ void TestEditorTab::storePicture()
     // The loading panel shows only around the write itself.
     QCOMPARE(f.loadingShows.shows, stored || refused ? 1 : 0);
     if (stored || refused)
-        QCOMPARE(f.loadingShows.texts, QStringList{QStringLiteral("Saving data")});
+        QCOMPARE(f.loadingShows.texts,
+                 QStringList{language == 0 ? QStringLiteral("Podaci se snimaju") : QStringLiteral("Saving data")});
     QVERIFY(f.loading.isHidden());
 }
 
@@ -583,6 +595,11 @@ void TestEditorTab::refreshKeepsTheCurrentRecord()
     f.testDb.exec(QStringLiteral("DELETE FROM drzave WHERE Naziv IN ('Srbija', 'Hrvatska')"));
     tab.click("Refresh");
     QCOMPARE(tab.grid->currentIndex().row(), 0);
+    QCOMPARE(tab.name->text(), QStringLiteral("Slovenija"));
+    // Showing the tab again reads the list again and keeps the record too.
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (DrzavaID, Naziv) VALUES (1, 'Austrija')"));
+    tab.onShow();
+    QCOMPARE(tab.grid->currentIndex().row(), 1);
     QCOMPARE(tab.name->text(), QStringLiteral("Slovenija"));
 }
 
