@@ -2,7 +2,8 @@
 
 namespace dz {
 
-std::optional<QString> agePairPartner(const QString& text, int referenceYear, const QString& partnerText)
+std::optional<QString> agePairPartner(const QString& text, int referenceYear, const QString& partnerText,
+                                      PairPartner partner)
 {
     if (text.size() < 2)
         return std::nullopt;
@@ -10,12 +11,13 @@ std::optional<QString> agePairPartner(const QString& text, int referenceYear, co
     const int value = text.toInt(&ok);
     if (!ok)
         return std::nullopt;
-    if (value < 0 || referenceYear - value < 0)
-        return std::nullopt; // a year typed for an age (or the other way round) pairs with nothing
-    const QString partner = value == 0 ? QStringLiteral("0") : QString::number(referenceYear - value);
-    if (partner == partnerText)
+    const int other = value == 0 ? 0 : referenceYear - value;
+    const bool plausible = other == 0 || (partner == PairPartner::Year ? other >= 1900 && other <= referenceYear + 1
+                                                                       : other >= 0 && other <= 99);
+    const QString result = QString::number(other);
+    if (!plausible || result == partnerText)
         return std::nullopt;
-    return partner;
+    return result;
 }
 
 } // namespace dz

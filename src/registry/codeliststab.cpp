@@ -33,7 +33,7 @@ const CodePage kPages[] = {
 } // namespace
 
 CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
-    : ui::TabPage(context, "TabSheetPodesavanja", parent), m_captions(this)
+    : ui::TabPage(context, "TabSheetPodesavanja", parent)
 {
     m_pages = new ui::PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageControlPodesavanja"));
@@ -67,11 +67,11 @@ CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setMaximumWidth(520);
         table->attachGrid(grid);
-        m_captions.addTitle(table->model(), 1, Lng::Naziv);
+        captions().addTitle(table->model(), 1, Lng::Naziv);
         if (places)
-            m_captions.addTitle(table->model(), 2, Lng::PostBroj);
+            captions().addTitle(table->model(), 2, Lng::PostBroj);
         if (hasShort)
-            m_captions.addTitle(table->model(), 2, Lng::Skracenica);
+            captions().addTitle(table->model(), 2, Lng::Skracenica);
 
         auto* nav = new ui::Navigator(QStringLiteral("DBNavigator") + suffix,
                                       {ui::NavAction::Insert, ui::NavAction::Delete, ui::NavAction::Edit,
@@ -83,7 +83,8 @@ CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
         layout->addWidget(grid, 1);
         layout->addWidget(nav);
 
-        m_pages->addPage(page, QIcon(), tr(def.caption));
+        const int index = m_pages->addPage(page, QIcon(), QString());
+        captions().addCustom(page, def.caption, [this, index](const QString& t) { m_pages->setTabText(index, t); });
         m_tables.append({def.source, table});
 
         // The lists fed from this table follow every change made here.
@@ -103,13 +104,6 @@ CodeListsTab::CodeListsTab(ui::Context& context, QWidget* parent)
 QString CodeListsTab::caption() const
 {
     return tr("Podesavanja");
-}
-
-void CodeListsTab::retranslate()
-{
-    m_captions.apply();
-    for (int i = 0; i < int(std::size(kPages)); ++i)
-        m_pages->setTabText(i, tr(kPages[i].caption));
 }
 
 void CodeListsTab::onShow()

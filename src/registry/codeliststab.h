@@ -16,7 +16,6 @@ class CodeListsTab : public ui::TabPage {
 public:
     explicit CodeListsTab(ui::Context& ctx, QWidget* parent = nullptr);
     QString caption() const override;
-    void retranslate() override;
     void onShow() override;
 
     ui::PageControl* pages() const { return m_pages; }
@@ -29,7 +28,6 @@ private:
     };
     ui::PageControl* m_pages;
     QList<Page> m_tables;
-    ui::Captions m_captions;
 };
 
 } // namespace dz

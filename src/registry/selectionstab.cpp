@@ -5,15 +5,13 @@
 #include "ui/idcombo.h"
 #include "ui/recordset.h"
 
-#include <QDate>
-
 #include <QComboBox>
+#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -58,17 +56,8 @@ const SelectionColumn kColumns[] = {
 
 QColor groupColour(Group g)
 {
-    switch (g) {
-    case Group::Band:
-        return kBand;
-    case Group::UnderAge:
-        return kUnderAge;
-    case Group::OverAge:
-        return kOverAge;
-    case Group::None:
-        break;
-    }
-    return {};
+    const QColor colours[] = {{}, kBand, kUnderAge, kOverAge};
+    return colours[int(g)];
 }
 
 QList<ui::GridColumn> selectionColumns(bool english)
@@ -262,15 +251,8 @@ void SelectionsTab::pairChanged(QLineEdit* changed, QLineEdit* partner, bool par
     const QDate start = session().mg_SezonaGodPocetak;
     if (fields().loading() || !start.isValid())
         return;
-    const auto text = agePairPartner(changed->text(), start.year(), partner->text());
-    if (!text)
-        return;
-    // Half-typed input (the "20" of a year on its way to "2010") would give the partner a value the
-    // age rules cannot use: only a plausible age or year is written.
-    const int value = text->toInt();
-    const bool plausible = value == 0 || (partnerIsYear ? value >= 1900 && value <= QDate::currentDate().year() + 1
-                                                        : value >= 0 && value <= 99);
-    if (plausible)
+    if (const auto text = agePairPartner(changed->text(), start.year(), partner->text(),
+                                         partnerIsYear ? PairPartner::Year : PairPartner::Age))
         partner->setText(*text);
 }
 

@@ -40,7 +40,7 @@ const UsualButton& usual(EditorButton b)
 } // namespace
 
 EditorTab::EditorTab(Context& ctx, const char* objectName, QWidget* parent)
-    : TabPage(ctx, objectName, parent), m_editor(new RecordEditor(ctx, this)), m_captions(this)
+    : TabPage(ctx, objectName, parent), m_editor(new RecordEditor(ctx, this))
 {
     m_editor->setWrites(this);
     connect(m_editor, &RecordEditor::inserted, this, [this] { presetNew(); });
@@ -50,11 +50,6 @@ EditorTab::EditorTab(Context& ctx, const char* objectName, QWidget* parent)
         if (QPushButton* save = button(EditorButton::Save))
             save->setEnabled(!blocked);
     });
-}
-
-void EditorTab::retranslate()
-{
-    m_captions.apply();
 }
 
 void EditorTab::onShow()
@@ -238,7 +233,7 @@ QWidget* EditorTab::makeButtonRow(const QList<ButtonDef>& buttons)
         if (def.caption)
             setCaption(b, def.caption);
         else
-            m_captions.add(b, "dz::ui::EditorTab", usual(def.button).caption);
+            captions().add(b, "dz::ui::EditorTab", usual(def.button).caption);
         layout->addWidget(b);
         m_buttons.insert(int(def.button), b);
         RecordEditor* e = m_editor;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/captions.h"
 #include "ui/recordeditor.h"
 #include "ui/tabpage.h"
 
@@ -46,7 +45,6 @@ public:
     Navigator* navigator() const { return m_navigator; }
     // The caption label made for a field.
     QLabel* labelOf(const QString& field) const { return m_labels.value(field.toLower()); }
-    void retranslate() override;
     // Reads the list again unless a record is being edited.
     void onShow() override;
 
@@ -90,15 +88,11 @@ protected:
     QWidget* makeButtonRow(const QList<ButtonDef>& buttons);
     Navigator* makeNavigator(const QString& objectName, const QList<NavAction>& actions);
 
-    Captions& captions() { return m_captions; }
-    void setCaption(QWidget* w, const char* source) { m_captions.add(w, source); }
-
 private:
     void keepLabel(const QString& field, QWidget* buddy, const char* caption);
 
     RecordEditor* m_editor;
     RecordStatements m_statements;
-    Captions m_captions;
     QHash<int, QPushButton*> m_buttons;
     QHash<QString, QLabel*> m_labels;
     Navigator* m_navigator = nullptr;

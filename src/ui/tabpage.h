@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/captions.h"
 #include "ui/context.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ public:
     // Caption on the tab button, in the interface language (tr() of the Serbian source).
     virtual QString caption() const = 0;
     // Re-applies captions; runs on every change of the interface language.
-    virtual void retranslate() {}
+    virtual void retranslate() { m_captions.apply(); }
     // The tab became the one on screen.
     virtual void onShow() {}
     // The user chose another season while this tab is on screen.
@@ -24,12 +25,16 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     Context& ctx() const { return m_ctx; }
+    // The tab's captions and grid titles, set again on every change of the interface language.
+    Captions& captions() { return m_captions; }
+    void setCaption(QWidget* w, const char* source) { m_captions.add(w, source); }
     const Session& session() const { return m_ctx.session; }
     // Shows the database's error text; returns whether the result was a success.
     bool reportFailure(const db::Result& r);
 
 private:
     Context& m_ctx;
+    Captions m_captions{this};
 };
 
 } // namespace dz::ui

@@ -202,12 +202,18 @@ void TestCore::agePairs_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("partner");
     QTest::addColumn<QString>("expected"); // "-" = partner unchanged
-    QTest::newRow("age to year") << "12" << "" << "2012";
-    QTest::newRow("year to age") << "2010" << "" << "14";
-    QTest::newRow("zero pairs with zero") << "00" << "2024" << "0";
-    QTest::newRow("one character") << "1" << "" << "-";
-    QTest::newRow("partner already holds it") << "12" << "2012" << "-";
-    QTest::newRow("not a number") << "1a" << "" << "-";
+    QTest::addColumn<bool>("partnerIsYear");
+    QTest::newRow("age to year") << "12" << "" << "2012" << true;
+    QTest::newRow("year to age") << "2010" << "" << "14" << false;
+    QTest::newRow("zero pairs with zero") << "00" << "2024" << "0" << true;
+    QTest::newRow("one character") << "1" << "" << "-" << true;
+    QTest::newRow("partner already holds it") << "12" << "2012" << "-" << true;
+    QTest::newRow("not a number") << "1a" << "" << "-" << true;
+    QTest::newRow("half-typed year gives no age") << "20" << "" << "-" << false;
+    QTest::newRow("year of the next season's start is age -1") << "2025" << "" << "-" << false;
+    QTest::newRow("age too high for a year") << "150" << "" << "-" << true;
+    QTest::newRow("year far ahead") << "20100" << "14" << "-" << false;
+    QTest::newRow("oldest plausible age") << "99" << "" << "1925" << true;
 }
 
 void TestCore::agePairs()
@@ -215,7 +221,8 @@ void TestCore::agePairs()
     QFETCH(QString, typed);
     QFETCH(QString, partner);
     QFETCH(QString, expected);
-    const auto result = agePairPartner(typed, 2024, partner);
+    QFETCH(bool, partnerIsYear);
+    const auto result = agePairPartner(typed, 2024, partner, partnerIsYear ? PairPartner::Year : PairPartner::Age);
     if (expected == "-")
         QVERIFY(!result.has_value());
     else
