@@ -84,6 +84,17 @@ Result Transaction::commit()
     return m_db->commitTransaction();
 }
 
+Result Transaction::finish(Result write)
+{
+    if (!write) {
+        rollback();
+        return write;
+    }
+    if (Result c = commit(); !c)
+        return c;
+    return write;
+}
+
 void Transaction::rollback()
 {
     if (m_done)

@@ -43,6 +43,9 @@ public:
     const QString& error() const { return m_error; }
     Result commit();
     void rollback();
+    // Ends the transaction after its last write: commits when the write succeeded and hands the
+    // write's result back (its insert id kept); a failed write or commit comes back as the failure.
+    Result finish(Result write);
 
 private:
     friend class Database;

@@ -325,14 +325,8 @@ RecordEditor::Outcome RecordEditor::write(bool isNew, QVariant& key)
             return Outcome::Reread;
         }
     }
-    db::Result r = isNew ? m_writes->insertRecord() : m_writes->updateRecord(key);
-    if (r) {
-        const QVariant id = r.lastInsertId;
-        r = tx.commit();
-        r.lastInsertId = id;
-    }
+    const db::Result r = tx.finish(isNew ? m_writes->insertRecord() : m_writes->updateRecord(key));
     if (!r) {
-        tx.rollback();
         showWriteFailure(m_ctx, r);
         if (r.uncertain) {
             rereadKeepingInput(key);

@@ -430,14 +430,8 @@ bool RecordTable::doPost()
             return false;
         }
     }
-    db::Result r = m_ctx.db.run(isNew ? insertStatement() : updateStatement(), params);
-    if (r) {
-        const QVariant id = r.lastInsertId;
-        r = tx.commit();
-        r.lastInsertId = id;
-    }
+    const db::Result r = tx.finish(m_ctx.db.run(isNew ? insertStatement() : updateStatement(), params));
     if (!r) {
-        tx.rollback();
         showWriteFailure(m_ctx, r);
         if (r.uncertain)
             rereadKeepingTyped(pendingKey, isNew);
