@@ -35,8 +35,8 @@ LeaguesTab::LeaguesTab(ui::Context& context, QWidget* parent) : ui::EditorTab(co
                       {{QStringLiteral("Id"), QStringLiteral("Id"), false},
                        {QStringLiteral("Ime"), {}, true, 260},
                        {QStringLiteral("Skracenica"), {}, true, 110},
-                       {QStringLiteral("Provera"), {}, true, 60, {}, true},
-                       {QStringLiteral("Visible"), {}, true, 60, {}, true}},
+                       {.field = QStringLiteral("Provera"), .width = 60, .check = true},
+                       {.field = QStringLiteral("Visible"), .width = 60, .check = true}},
                       model);
     captions().addTitle(model, 1, QT_TR_NOOP("Ime"));
     captions().addTitle(model, 2, QT_TR_NOOP("Skracenica"));

@@ -49,6 +49,7 @@ private slots:
     void imagesShown();
     void imagesStoredByTheirButtons_data();
     void imagesStoredByTheirButtons();
+    void flagsShownAsTicks();
 };
 
 void TestLeagues::postedLeagueReachesEveryList()
@@ -207,6 +208,20 @@ void TestLeagues::imagesStoredByTheirButtons()
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT %1 FROM liga WHERE Id = 2").arg(column)).toByteArray(), jpeg);
     QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM liga WHERE ImgLogo IS NOT NULL AND ImgLicenca IS NOT NULL")),
              0);
+}
+
+void TestLeagues::flagsShownAsTicks()
+{
+    TabFixture f(QStringLiteral("lg_ticks"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO liga (Ime, Skracenica, Provera, Visible) VALUES ('Prva', 'PL', 1, 0)"));
+    LeaguesTab leagues(f.ctx);
+    leagues.onShow();
+    QAbstractItemModel* m = leagues.grid()->model();
+    QCOMPARE(m->index(0, 3).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(m->index(0, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QVERIFY(m->index(0, 3).data().isNull()); // a tick, not the number
+    QVERIFY(!m->headerData(3, Qt::Horizontal, Qt::ForegroundRole).isValid());
 }
 
 QTEST_MAIN(TestLeagues)
