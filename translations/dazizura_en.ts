@@ -469,6 +469,62 @@
         <source>Igraci</source>
         <translation>Players</translation>
     </message>
+    <message>
+        <source>Unos Statusa Igraca</source>
+        <translation>Input Players Status</translation>
+    </message>
+    <message>
+        <source>LekarskiPregled</source>
+        <translation>Medical examination</translation>
+    </message>
+    <message>
+        <source>Transfer Karta</source>
+        <translation>Transfer Card</translation>
+    </message>
+    <message>
+        <source>Pretraga</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>  Grupisi Po Igracu</source>
+        <translation>Group by Player</translation>
+    </message>
+    <message>
+        <source>Osvezi</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ime Igraca</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Selekcija</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Slika Igraca</source>
+        <translation>Image of player</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Delete Image</translation>
+    </message>
 </context>
 <context>
     <name>dz::RefereesTab</name>

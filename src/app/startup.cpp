@@ -8,6 +8,8 @@
 #include "core/session.h"
 #include "db/database.h"
 #include "lang/language.h"
+#include "players/playerlistmodel.h"
+#include "players/playerstab.h"
 #include "ui/pagecontrol.h"
 #include "ui/prompter.h"
 #include "ui/style.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTableView>
 #include <QFile>
 #include <QLineEdit>
 #include <QTextStream>
@@ -63,6 +67,23 @@ bool save(QWidget* w, const QString& dir, const QString& name)
     return ok;
 }
 
+// The players tab as staff see it: its list read and a registered player chosen.
+void showAPlayer(PlayersTab& players)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while ((players.loading() || players.model()->rowCount() == 0) && waited.elapsed() < 60000);
+    for (int r = 0; r < players.model()->rowCount(); ++r)
+        if (!players.model()->value(r, QStringLiteral("Ekipa")).toString().isEmpty() &&
+            !players.model()->value(r, QStringLiteral("SlikeId")).isNull()) {
+            players.playerGrid()->selectRow(r);
+            players.selectRow(r);
+            return;
+        }
+}
+
 int screenshots(const Options& o, Session& session, AppSettings& settings, SplashScreen& splash)
 {
     QDir().mkpath(o.screenshotDir);
@@ -89,6 +110,8 @@ int screenshots(const Options& o, Session& session, AppSettings& settings, Splas
             save(&window, o.screenshotDir, QStringLiteral("03_working"));
             for (int i = 0; i < window.pages()->count(); ++i) {
                 window.pages()->setCurrentIndex(i);
+                if (auto* players = qobject_cast<PlayersTab*>(window.pages()->widget(i)))
+                    showAPlayer(*players);
                 save(&window, o.screenshotDir,
                      QStringLiteral("%1_%2").arg(i + 4, 2, 10, QLatin1Char('0')).arg(window.pages()->widget(i)->objectName()));
             }

@@ -20,6 +20,7 @@ struct Session {
     int mg_userlevel = 0;
     int mg_SezonaID = 0;
     QDate mg_SezonaGodPocetak;
+    int mg_IgracGodina = 0; // season age of the player chosen last in the registry list
     QString mg_LocalSaveFolder;
     QString mg_Exepath;
 

@@ -1,41 +1,351 @@
 #include "players/playerstab.h"
 
+#include "core/eligibility.h"
+#include "db/asyncquery.h"
+#include "db/photostatements.h"
+#include "players/playerlistmodel.h"
+#include "players/signaldelegate.h"
 #include "ui/gridfontsize.h"
+#include "ui/pagecontrol.h"
+#include "ui/picturegroup.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace dz {
 
-PlayersTab::PlayersTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ctx, "TabSheetIgraci", parent)
+namespace {
+// Titles of DBGridIgraci from the named texts; the photo column keeps "Img".
+const QList<QPair<int, Lng::Text>> kTitles{
+    {0, Lng::Brojtk},      {2, Lng::Ime},      {3, Lng::Prezime},  {4, Lng::Lekarski},
+    {7, Lng::Suspendovan}, {8, Lng::Transfer}, {9, Lng::PolisaOiguranja}, {10, Lng::Selekcija},
+    {12, Lng::Ekipa},      {13, Lng::NazivLige},
+};
+const int kHiddenColumns[] = {1, 5, 6, 11}; // IgracID, LekarskiID, Sposoban, the selection's full name
+
+struct SubTabLook {
+    const char* page;
+    const char* caption;
+    const char* heading;
+    const char* cover;
+};
+const SubTabLook kSubTabs[] = {
+    {"UnosSIgrac", QT_TRANSLATE_NOOP("dz::PlayersTab", "Unos Statusa Igraca"), "LabStatusIgrac", "PanStatusCover"},
+    {"LekarskiPregled", QT_TRANSLATE_NOOP("dz::PlayersTab", "LekarskiPregled"), "LabLekarskiIgrac", "PanLekarskiCover"},
+    {"TransferKarta", QT_TRANSLATE_NOOP("dz::PlayersTab", "Transfer Karta"), "LabTransferIgrac", "PanTransferCover"},
+};
+} // namespace
+
+PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(context, "TabSheetIgraci", parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* tools = new QHBoxLayout;
+    // Search box.
+    auto* search = new QGroupBox(this);
+    search->setObjectName(QStringLiteral("GroupBoxPretraga"));
+    setCaption(search, QT_TR_NOOP("Pretraga"));
+    m_firstName = new QLineEdit(search);
+    m_firstName->setObjectName(QStringLiteral("EImeIgraca"));
+    m_lastName = new QLineEdit(search);
+    m_lastName->setObjectName(QStringLiteral("EPrezimeIgraca"));
+    m_club = new QComboBox(search);
+    m_club->setObjectName(QStringLiteral("CBoxSEkipa"));
+    m_selectionShort = new QComboBox(search);
+    m_selectionShort->setObjectName(QStringLiteral("CBoxSSelekcijaSkraceno"));
+    m_selectionFull = new QComboBox(search);
+    m_selectionFull->setObjectName(QStringLiteral("CBoxSSelekcija"));
+    m_selectionFull->hide();
+    m_group = new QCheckBox(search);
+    m_group->setObjectName(QStringLiteral("CheckBoxGrupisi"));
+    setCaption(m_group, QT_TR_NOOP("  Grupisi Po Igracu"));
+    auto* refreshButton = new QPushButton(search);
+    refreshButton->setObjectName(QStringLiteral("ButtOsveziIgrace"));
+    setCaption(refreshButton, QT_TR_NOOP("Osvezi"));
+    auto* form = new QGridLayout(search);
+    const QList<QPair<QWidget*, const char*>> fields{{m_firstName, QT_TR_NOOP("Ime Igraca")},
+                                                     {m_lastName, QT_TR_NOOP("Prezime")},
+                                                     {m_club, QT_TR_NOOP("Ekipa")},
+                                                     {m_selectionShort, QT_TR_NOOP("Selekcija")}};
+    for (int i = 0; i < fields.size(); ++i) {
+        auto* label = new QLabel(search);
+        label->setObjectName(QStringLiteral("Lab") + fields.at(i).first->objectName());
+        label->setBuddy(fields.at(i).first);
+        captions().add(label, fields.at(i).second);
+        form->addWidget(label, 0, i);
+        form->addWidget(fields.at(i).first, 1, i);
+    }
+    form->addWidget(m_group, 1, 4);
+    form->addWidget(refreshButton, 1, 5);
+
+    // The registry list with its signals.
+    m_model = new PlayerListModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGridIgraci"));
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new SignalDelegate(*m_model, context.session, m_grid));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    for (int c : kHiddenColumns)
+        m_grid->setColumnHidden(c, true);
+    for (const auto& [column, text] : kTitles)
+        captions().addCustom(m_model, text, [this, column = column](const QString& t) { m_model->setTitle(column, t); });
+    m_model->setTitle(SignalDelegate::Photo, QStringLiteral("Img"));
+
     m_smaller = new QToolButton(this);
     m_smaller->setObjectName(QStringLiteral("SpeedButton1"));
     m_smaller->setText(QStringLiteral("A-"));
     m_larger = new QToolButton(this);
     m_larger->setObjectName(QStringLiteral("SpeedButton2"));
     m_larger->setText(QStringLiteral("A+"));
+
+    // Photo box.
+    auto* photoBox = new QGroupBox(this);
+    photoBox->setObjectName(QStringLiteral("GroupBoxSlikaIgraca"));
+    setCaption(photoBox, QT_TR_NOOP("Slika Igraca"));
+    ui::PictureSpec spec;
+    spec.image = QStringLiteral("ImgIgrac");
+    spec.load = QStringLiteral("ButtLoadImage");
+    spec.save = QStringLiteral("ButtSaveImage");
+    spec.remove = QStringLiteral("ButtDeleteImage");
+    spec.filter = QStringLiteral("JPG Image (*.jpg)");
+    spec.readSql = db::sql::photoRead();
+    spec.store = ui::updateOrInsert(db::sql::photoExists(), db::sql::photoUpdate(), db::sql::photoInsert());
+    spec.removeSql = db::sql::photoDelete();
+    spec.size = QSize(120, 150);
+    spec.preview = true;
+    spec.clearPendingOnStore = true;
+    spec.confirmRemove = false;
+    spec.quietWithoutFile = true;
+    spec.otherRecordSr = QStringLiteral("Sacuvati ucitanu sliku za %1?");
+    spec.otherRecordEn = QStringLiteral("Store the loaded photo for %1?");
+    m_photo = new ui::PictureGroup(context, spec, photoBox);
+    setCaption(m_photo->loadButton(), QT_TR_NOOP("Load Image"));
+    setCaption(m_photo->saveButton(), QT_TR_NOOP("Save Image"));
+    setCaption(m_photo->removeButton(), QT_TR_NOOP("Delete Image"));
+    m_photoId = new QLabel(photoBox);
+    m_photoId->setObjectName(QStringLiteral("DBTextIgracID"));
+    auto* photoLayout = new QVBoxLayout(photoBox);
+    photoLayout->addWidget(m_photoId, 0, Qt::AlignHCenter);
+    photoLayout->addWidget(m_photo);
+
+    // Player panel: hidden until a row is chosen.
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("PanIgrac"));
+    m_pages = new ui::PageControl(m_panel);
+    m_pages->setObjectName(QStringLiteral("PageControlIgrac"));
+    m_pages->setButtonSize(QSize(180, 30));
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(kSubTabs[i].page));
+        m_headings[i] = new QLabel(page);
+        m_headings[i]->setObjectName(QLatin1String(kSubTabs[i].heading));
+        QFont bold = m_headings[i]->font();
+        bold.setBold(true);
+        m_headings[i]->setFont(bold);
+        m_covers[i] = new QFrame(page);
+        m_covers[i]->setObjectName(QLatin1String(kSubTabs[i].cover));
+        m_covers[i]->setAutoFillBackground(true);
+        m_covers[i]->setMinimumHeight(120);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->addWidget(m_headings[i]);
+        if (i == 0) {
+            m_age = new QLabel(page);
+            m_age->setObjectName(QStringLiteral("LabIgracGodina"));
+            pageLayout->addWidget(m_age);
+        } else if (i == 2) {
+            m_transferStatus = new QLabel(page);
+            m_transferStatus->setObjectName(QStringLiteral("LabTransferStatus"));
+            m_transferStatus->hide();
+            pageLayout->addWidget(m_transferStatus);
+        }
+        pageLayout->addWidget(m_covers[i], 1);
+        const int index = m_pages->addPage(page, QIcon(), QString());
+        captions().addCustom(page, kSubTabs[i].caption, [this, index](const QString& t) { m_pages->setTabText(index, t); });
+        m_loaders[i] = [](int) { return 0; };
+    }
+    auto* panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(m_pages);
+    m_panel->hide();
+
+    auto* tools = new QHBoxLayout;
     tools->addWidget(m_smaller);
     tools->addWidget(m_larger);
     tools->addStretch(1);
-    layout->addLayout(tools);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGridIgraci"));
-    layout->addWidget(m_grid, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(search);
+    left->addWidget(m_grid, 1);
+    left->addLayout(tools);
+    left->addWidget(photoBox, 0, Qt::AlignLeft);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addWidget(m_panel, 2);
 
-    connect(m_smaller, &QToolButton::clicked, this,
-            [this] { ui::stepGridFontSize(m_grid, -1, this->ctx().settings); });
-    connect(m_larger, &QToolButton::clicked, this,
-            [this] { ui::stepGridFontSize(m_grid, +1, this->ctx().settings); });
+    connect(m_smaller, &QToolButton::clicked, this, [this] { ui::stepGridFontSize(m_grid, -1, this->ctx().settings); });
+    connect(m_larger, &QToolButton::clicked, this, [this] { ui::stepGridFontSize(m_grid, +1, this->ctx().settings); });
+    // Every field of the search box rebuilds the list; the short selection list drives the full one.
+    connect(m_firstName, &QLineEdit::textChanged, this, &PlayersTab::rebuild);
+    connect(m_lastName, &QLineEdit::textChanged, this, &PlayersTab::rebuild);
+    connect(m_club, &QComboBox::currentIndexChanged, this, &PlayersTab::rebuild);
+    connect(m_selectionShort, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QSignalBlocker quiet(m_selectionFull);
+        m_selectionFull->setCurrentIndex(index);
+        rebuild();
+    });
+    connect(m_group, &QCheckBox::clicked, this, &PlayersTab::rebuild);
+    connect(refreshButton, &QPushButton::clicked, this, &PlayersTab::refresh);
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) { selectRow(index.row()); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && m_panel->isVisible())
+                    selectRow(current.row(), false);
+            });
+    // The stored photo shows in the list's photo column after the next read.
+    connect(m_photo, &ui::PictureGroup::stored, this, &PlayersTab::refresh);
+    context.lookups.adopt(this);
 }
+
+PlayersTab::~PlayersTab() = default;
 
 QString PlayersTab::caption() const
 {
     return tr("Igraci");
+}
+
+void PlayersTab::setSubTabLoader(SubTab tab, std::function<int(int)> load)
+{
+    m_loaders[int(tab)] = std::move(load);
+}
+
+db::PlayerListFilter PlayersTab::filter() const
+{
+    db::PlayerListFilter f;
+    f.firstName = m_firstName->text();
+    f.lastName = m_lastName->text();
+    if (m_club->currentIndex() > 0)
+        f.club = m_club->currentText();
+    if (m_selectionShort->currentIndex() > 0)
+        f.selection = m_selectionFull->itemText(m_selectionShort->currentIndex());
+    f.group = m_group->isChecked();
+    f.seasonId = session().mg_SezonaID;
+    return f;
+}
+
+void PlayersTab::rebuild()
+{
+    run(db::playerList(filter()));
+}
+
+void PlayersTab::refresh()
+{
+    run(m_last.sql.isEmpty() ? db::playerList(filter()) : m_last);
+}
+
+bool PlayersTab::loading() const
+{
+    return m_query && m_query->busy();
+}
+
+void PlayersTab::run(const db::Statement& statement)
+{
+    m_last = statement;
+    if (!m_query) {
+        m_query = new db::AsyncQuery(ctx().db.settings(), this);
+        connect(m_query, &db::AsyncQuery::finished, this, &PlayersTab::onRows);
+        connect(m_query, &db::AsyncQuery::failed, this, [this](quint64 generation, const QString& error) {
+            if (generation != m_generation)
+                return;
+            ctx().prompter.error(error);
+            emit listLoaded();
+        });
+    }
+    m_generation = m_query->run(statement);
+}
+
+void PlayersTab::onRows(quint64 generation, const db::PlayerRows& rows)
+{
+    // A superseded search never overwrites the newer one.
+    if (generation != m_generation)
+        return;
+    m_model->setRows(rows);
+    emit listLoaded();
+}
+
+void PlayersTab::onShow()
+{
+    // The player panel waits for the next chosen player.
+    m_panel->hide();
+}
+
+void PlayersTab::onSeasonChanged()
+{
+    onShow();
+    // The new season's list by name only; the club, selection and grouping apply at their next change.
+    db::PlayerListFilter f = filter();
+    f.club.clear();
+    f.selection.clear();
+    f.group = false;
+    run(db::playerList(f));
+}
+
+QString PlayersTab::playerName(int row) const
+{
+    return m_model->value(row, QStringLiteral("Ime")).toString() + QLatin1Char(' ') +
+           m_model->value(row, QStringLiteral("Prezime")).toString();
+}
+
+void PlayersTab::selectRow(int row, bool all)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    Session& s = ctx().session;
+    const int id = m_model->igracId(row);
+    const QString name = playerName(row);
+    m_selectedPlayer = id;
+    m_panel->show();
+
+    m_covers[0]->setVisible(m_loaders[0](id) == 0);
+    m_headings[0]->setText(s.msg(QStringLiteral("UNOS STATUS ZA IGRACA: "), QStringLiteral("STATUS FOR PLAYER: ")) + name);
+    if (all) {
+        // An empty birth date gives the age 0.
+        s.mg_IgracGodina = eligibility::seasonAge(s.mg_SezonaGodPocetak,
+                                                  m_model->value(row, QStringLiteral("DatumRodjenja")).toDate());
+        m_age->setText(QString::number(s.mg_IgracGodina) + s.msg(QStringLiteral(" godina"), QStringLiteral(" years")));
+    }
+    m_covers[1]->setVisible(m_loaders[1](id) == 0);
+    m_headings[1]->setText(s.msg(QStringLiteral("LEKARSKI PREGLED ZA IGRACA: "), QStringLiteral("MEDICAL FOR PLAYER : ")) +
+                           name);
+    if (all) {
+        const bool transfers = m_loaders[2](id) > 0;
+        m_covers[2]->setVisible(!transfers);
+        m_transferStatus->setVisible(transfers);
+        if (transfers) {
+            const QString club = m_model->value(row, QStringLiteral("Klub")).toString();
+            // The same texts in both languages.
+            m_transferStatus->setText(m_model->value(row, QStringLiteral("OdlazniTransfer")).toBool()
+                                          ? QStringLiteral("Otisao da igra za klub: ") + club
+                                          : QStringLiteral("Dosao je da igra za ALDA iz ") + club +
+                                                QStringLiteral(" kluba"));
+        }
+        m_headings[2]->setText(
+            s.msg(QStringLiteral("TRANSFER KARTA ZA IGRACA: "), QStringLiteral("TRANSFER CARD FOR PLAYER: ")) + name);
+    }
+    // A photo that cannot be decoded shows the no-image picture with a note; the panels load all the same.
+    m_photo->setRecord(id, name);
+    m_photoId->setText(QString::number(id));
+    emit playerSelected(id);
 }
 
 } // namespace dz

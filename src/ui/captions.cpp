@@ -58,6 +58,11 @@ void Captions::addCustom(QObject* owner, const char* source, std::function<void(
     append({owner, context(), source, nullptr, std::move(set)});
 }
 
+void Captions::addCustom(QObject* owner, const Lng::Text& text, std::function<void(const QString&)> set)
+{
+    append({owner, "Lng", text.source, text.name, std::move(set)});
+}
+
 QString Captions::text(const char* source) const
 {
     return QCoreApplication::translate(context(), source);

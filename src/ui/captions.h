@@ -33,6 +33,7 @@ public:
     void addTitle(RowsModel* model, int column, const Lng::Text& text);
     // Anything else: `set` is called with the translated text.
     void addCustom(QObject* owner, const char* source, std::function<void(const QString&)> set);
+    void addCustom(QObject* owner, const Lng::Text& text, std::function<void(const QString&)> set);
 
     QString text(const char* source) const;
     void apply() const;

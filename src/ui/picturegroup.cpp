@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace dz::ui {
@@ -55,6 +56,14 @@ PictureGroup::PictureGroup(Context& ctx, PictureSpec spec, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    m_note = new QLabel(ctx.session.msg(QStringLiteral("Sacuvana slika se ne moze prikazati"),
+                                        QStringLiteral("The stored picture cannot be shown")),
+                        this);
+    m_note->setObjectName(m_spec.image + QStringLiteral("Note"));
+    m_note->setStyleSheet(QStringLiteral("color: #B3261E;"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+    layout->addWidget(m_note);
     m_load = makeButton(m_spec.load);
     m_save = makeButton(m_spec.save);
     m_remove = makeButton(m_spec.remove);
@@ -114,8 +123,12 @@ db::Result PictureGroup::setRecord(const QVariant& key, const QString& label)
         return none;
     }
     const db::Result r = m_ctx.db.run(m_spec.readSql, {{QStringLiteral("Id"), m_key}});
-    m_picture->showBytes(r && !r.rows.isEmpty() ? r.rows.value(0, 0) : QVariant());
+    const QVariant stored = r && !r.rows.isEmpty() ? r.rows.value(0, 0) : QVariant();
+    m_picture->showBytes(stored);
     pictureChanged();
+    // A stored picture that cannot be decoded is said, not passed off as "no picture".
+    const bool unreadable = !stored.isNull() && !stored.toByteArray().isEmpty() && m_picture->showsNoImage();
+    m_note->setVisible(unreadable);
     return r;
 }
 
@@ -170,22 +183,28 @@ bool PictureGroup::store()
     const Session& s = m_ctx.session;
     if (m_readOnly)
         return false;
+    if (!hasPending() && m_spec.quietWithoutFile)
+        return false;
     if (!hasRecord()) {
         m_ctx.prompter.warning(s.msg(QStringLiteral("Prvo sacuvajte zapis"), QStringLiteral("Save the record first")));
         return false;
     }
     if (!hasPending()) {
-        m_ctx.prompter.warning(s.msg(QStringLiteral("Izaberite sliku"), QStringLiteral("Choose a picture first")));
+        if (!m_spec.quietWithoutFile)
+            m_ctx.prompter.warning(s.msg(QStringLiteral("Izaberite sliku"), QStringLiteral("Choose a picture first")));
         return false;
     }
     const PendingPicture chosen = *m_pending;
     if (!sameKey(chosen.key, m_key)) {
         const QString from = recordText(chosen.key, chosen.label);
         const QString to = recordText(m_key, m_label);
-        if (!m_ctx.prompter.confirm(
-                s.msg(QStringLiteral("Slika je izabrana za %1, a sada je prikazan %2.\r\nSacuvati sliku za %2?"),
-                      QStringLiteral("The picture was chosen for %1, but %2 is shown now.\r\nStore it for %2?"))
-                    .arg(from, to)))
+        const QString question =
+            m_spec.otherRecordSr.isEmpty()
+                ? s.msg(QStringLiteral("Slika je izabrana za %1, a sada je prikazan %2.\r\nSacuvati sliku za %2?"),
+                        QStringLiteral("The picture was chosen for %1, but %2 is shown now.\r\nStore it for %2?"))
+                      .arg(from, to)
+                : s.msg(m_spec.otherRecordSr, m_spec.otherRecordEn).arg(m_label, chosen.label);
+        if (!m_ctx.prompter.confirm(question))
             return false;
     }
     const qint64 limit = m_packetLimit > 0 ? m_packetLimit : serverPacketLimit(m_ctx.db);
@@ -237,9 +256,9 @@ bool PictureGroup::remove()
         m_ctx.prompter.warning(s.msg(QStringLiteral("Prvo sacuvajte zapis"), QStringLiteral("Save the record first")));
         return false;
     }
-    if (!m_ctx.prompter.confirm(
-            s.msg(QStringLiteral("Obrisati sliku za %1?"), QStringLiteral("Delete the picture of %1?"))
-                .arg(recordText(m_key, m_label))))
+    if (m_spec.confirmRemove &&
+        !m_ctx.prompter.confirm(s.msg(QStringLiteral("Obrisati sliku za %1?"), QStringLiteral("Delete the picture of %1?"))
+                                    .arg(recordText(m_key, m_label))))
         return false;
     const QVariant key = m_key;
     const db::Result r = m_ctx.db.run(m_spec.removeSql, {{QStringLiteral("Id"), key}});
@@ -255,8 +274,14 @@ bool PictureGroup::remove()
     return true;
 }
 
+bool PictureGroup::storedUnreadable() const
+{
+    return !m_note->isHidden();
+}
+
 void PictureGroup::pictureChanged()
 {
+    m_note->hide();
     // A preview on show follows the picture (the record can change under a resting mouse).
     if (m_previewOn)
         setPreviewShown(true);

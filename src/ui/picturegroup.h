@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 
 namespace dz::ui {
@@ -33,6 +34,11 @@ struct PictureSpec {
     QSize size{160, 160};             // the box, fixed; pictures are decoded to fit it
     bool preview = false;             // enlarged on the main window's large-photo panel while hovered
     bool clearPendingOnStore = false; // the chosen file is forgotten once stored
+    bool confirmRemove = true;        // Delete asks first
+    bool quietWithoutFile = false;    // Save with no file chosen does nothing (no message)
+    // The question asked before storing a file chosen under another record (%1 the record shown now,
+    // %2 the one it was chosen under, each as the label given to setRecord); empty: the usual question.
+    QString otherRecordSr, otherRecordEn;
 };
 
 // A chosen picture file not yet stored, and the record it was chosen under.
@@ -81,6 +87,8 @@ public:
     void setPacketLimit(qint64 bytes) { m_packetLimit = bytes; }
 
     RecordPicture* picture() const { return m_picture; }
+    // The record's stored picture could not be decoded (the no-image picture and a note show).
+    bool storedUnreadable() const;
     QPushButton* loadButton() const { return m_load; }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* removeButton() const { return m_remove; }
@@ -104,6 +112,7 @@ private:
     Context& m_ctx;
     PictureSpec m_spec;
     RecordPicture* m_picture;
+    QLabel* m_note; // shown while a stored picture cannot be decoded
     QPushButton* m_load = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_remove = nullptr;

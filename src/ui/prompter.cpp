@@ -1,5 +1,7 @@
 #include "ui/prompter.h"
 
+#include "ui/datedialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -90,6 +92,26 @@ QString ScriptedPrompter::saveFileName(const QString& title, const QString& filt
     Q_UNUSED(suggested)
     m_filters << filter;
     return m_files.isEmpty() ? QString() : m_files.dequeue();
+}
+
+std::optional<QDate> MessageBoxPrompter::pickDate(const QDate& preset)
+{
+    DateDialog dialog(m_parent);
+    dialog.setDate(preset);
+    if (m_parent)
+        dialog.move(m_parent->window()->geometry().center() - dialog.rect().center());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.date();
+}
+
+std::optional<QDate> ScriptedPrompter::pickDate(const QDate& preset)
+{
+    m_presets << preset;
+    const QDate d = m_dates.isEmpty() ? QDate() : m_dates.dequeue();
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
 }
 
 QStringList ScriptedPrompter::texts() const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +22,8 @@ public:
     virtual Answer message(Icon icon, const QString& title, const QString& text, Buttons buttons) = 0;
     virtual QString openFileName(const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& suggested) = 0;
+    // The date dialog, preset with a date; nothing when it was cancelled.
+    virtual std::optional<QDate> pickDate(const QDate& preset) = 0;
 
     void information(const QString& text) { message(Icon::Information, title(), text, Buttons::Ok); }
     void warning(const QString& text) { message(Icon::Warning, title(), text, Buttons::Ok); }
@@ -44,6 +48,7 @@ public:
     Answer message(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
     QString openFileName(const QString& title, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& suggested) override;
+    std::optional<QDate> pickDate(const QDate& preset) override;
 
 private:
     QWidget* m_parent = nullptr;
@@ -63,8 +68,12 @@ public:
     Answer message(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
     QString openFileName(const QString& title, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& suggested) override;
+    // Answers the date dialog with the queued date; an empty queue or an invalid date cancels it.
+    std::optional<QDate> pickDate(const QDate& preset) override;
 
     void queueAnswer(Answer a) { m_answers.enqueue(a); }
+    void queueDate(const QDate& d) { m_dates.enqueue(d); }
+    const QList<QDate>& datePresets() const { return m_presets; }
     void queueFile(const QString& path) { m_files.enqueue(path); }
 
     const QList<Shown>& shown() const { return m_shown; }
@@ -75,6 +84,8 @@ public:
 private:
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
+    QQueue<QDate> m_dates;
+    QList<QDate> m_presets;
     QList<Shown> m_shown;
     QStringList m_filters;
 };

@@ -30,6 +30,9 @@ struct GridFixture {
     {
         grid = tab.playerGrid();
         grid->setModel(&model);
+        // The stand-in model's two first columns are shown (the real list hides some of its own).
+        grid->setColumnHidden(0, false);
+        grid->setColumnHidden(1, false);
         grid->setColumnWidth(0, 50);
         grid->setColumnWidth(1, 60);
         grid->setColumnHidden(2, true);
