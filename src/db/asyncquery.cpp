@@ -88,8 +88,13 @@ public:
             QString code;
             if (attempt(generation, statement, rows, error, code))
                 return deliver(generation, rows);
+            if (round > 0 || generation != m_owner->m_latest.load())
+                break;
+            // Interrupted although still wanted: a kill meant for the statement before; run it again.
+            if (code.trimmed() == QLatin1String("1317"))
+                continue;
             // A lost link is tried once more on a fresh connection: the list changes nothing.
-            if (round > 0 || !Database::isConnectionLost(code) || generation != m_owner->m_latest.load())
+            if (!Database::isConnectionLost(code))
                 break;
             m_conn->close();
         }
