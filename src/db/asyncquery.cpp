@@ -27,22 +27,7 @@ public:
         : m_name(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
-        const int timeout = s.timeout > 0 ? s.timeout : 30;
-        QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(qMin(timeout, 10)),
-                            QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(timeout),
-                            QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(timeout)};
-        if (!s.socket.isEmpty()) {
-            db.setHostName(QStringLiteral("localhost"));
-            options << QStringLiteral("UNIX_SOCKET=") + s.socket;
-        } else {
-            db.setHostName(s.host);
-            if (s.port > 0)
-                db.setPort(s.port);
-        }
-        db.setConnectOptions(options.join(';'));
-        db.setDatabaseName(s.database);
-        db.setUserName(s.user);
-        db.setPassword(s.password);
+        configureConnection(db, s);
     }
     ~ThreadConnection()
     {

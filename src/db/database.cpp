@@ -43,6 +43,30 @@ bool isWordChar(QChar c)
 }
 } // namespace
 
+void configureConnection(QSqlDatabase& db, const ConnectionSettings& s)
+{
+    // Read and write timeouts bound every wait for a hung server (the client library waits once per
+    // read, without retries); the connect timeout bounds the handshake as well.
+    const int timeout = s.timeout > 0 ? s.timeout : 30;
+    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(qMin(timeout, 10)),
+                        QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(timeout),
+                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(timeout)};
+    if (!s.socket.isEmpty()) {
+        db.setHostName(QStringLiteral("localhost"));
+        options << QStringLiteral("UNIX_SOCKET=") + s.socket;
+    } else {
+        db.setHostName(s.host);
+        if (s.port > 0)
+            db.setPort(s.port);
+    }
+    // Text always travels as utf8mb4: Qt strings are Unicode, and a single-byte connection would
+    // mangle the č, ć, š, ž, đ of the registry's names.
+    db.setConnectOptions(options.join(';'));
+    db.setDatabaseName(s.database);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+}
+
 Result Result::failure(const QString& text, const QString& code)
 {
     Result r;
@@ -128,26 +152,8 @@ void Database::setSettings(const ConnectionSettings& s)
 {
     m_settings = s;
     m_db.close();
-    // Read and write timeouts bound every wait for a hung server (the client library waits once per
-    // read, without retries); the connect timeout bounds the handshake as well.
     m_timeout = s.timeout > 0 ? s.timeout : 30;
-    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(qMin(m_timeout, 10)),
-                        QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(m_timeout),
-                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(m_timeout)};
-    if (!s.socket.isEmpty()) {
-        m_db.setHostName(QStringLiteral("localhost"));
-        options << QStringLiteral("UNIX_SOCKET=") + s.socket;
-    } else {
-        m_db.setHostName(s.host);
-        if (s.port > 0)
-            m_db.setPort(s.port);
-    }
-    // Text always travels as utf8mb4: Qt strings are Unicode, and a single-byte connection would
-    // mangle the č, ć, š, ž, đ of the registry's names.
-    m_db.setConnectOptions(options.join(';'));
-    m_db.setDatabaseName(s.database);
-    m_db.setUserName(s.user);
-    m_db.setPassword(s.password);
+    configureConnection(m_db, s);
 }
 
 bool Database::open()

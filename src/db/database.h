@@ -30,6 +30,10 @@ struct Result {
 
 class Database;
 
+// Sets a QMYSQL connection to the settings: server or socket, account, and the timeouts that bound
+// every wait for the server (a positive `timeout`, else 30 s; the handshake at most 10 s).
+void configureConnection(QSqlDatabase& db, const ConnectionSettings& s);
+
 // Scope guard of a transaction: rolls back when it goes out of scope uncommitted.
 // A guard taken while another transaction is open joins it and leaves the outcome to its owner.
 class Transaction {
