@@ -180,15 +180,16 @@ PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
     panelLayout->addWidget(m_pages);
     m_panel->hide();
 
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(m_smaller);
-    tools->addWidget(m_larger);
-    tools->addStretch(1);
+    // Under the list: the photo box, and the font-size buttons beside it.
+    auto* under = new QHBoxLayout;
+    under->addWidget(photoBox, 0, Qt::AlignTop);
+    under->addWidget(m_smaller, 0, Qt::AlignTop);
+    under->addWidget(m_larger, 0, Qt::AlignTop);
+    under->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(search);
     left->addWidget(m_grid, 1);
-    left->addLayout(tools);
-    left->addWidget(photoBox, 0, Qt::AlignLeft);
+    left->addLayout(under);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addWidget(m_panel, 2);
