@@ -10,15 +10,6 @@
 namespace dz::db {
 
 namespace {
-QString errorText(const QSqlError& e)
-{
-    QString text = e.databaseText().trimmed();
-    if (text.isEmpty())
-        text = e.driverText().trimmed();
-    if (text.isEmpty())
-        text = e.text().trimmed();
-    return text;
-}
 
 // A connection made, used and removed in the calling thread.
 class ThreadConnection {

@@ -20,15 +20,6 @@ QString uniqueConnectionName(const QString& wanted)
     }
 }
 
-QString errorText(const QSqlError& e)
-{
-    QString text = e.databaseText().trimmed();
-    if (text.isEmpty())
-        text = e.driverText().trimmed();
-    if (text.isEmpty())
-        text = e.text().trimmed();
-    return text;
-}
 
 // 2006 (gone away) comes from the client library only when a command could not be written out whole,
 // or when the link was already closed before sending: the server never got the statement.
@@ -42,6 +33,16 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 } // namespace
+
+QString errorText(const QSqlError& e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.driverText().trimmed();
+    if (text.isEmpty())
+        text = e.text().trimmed();
+    return text;
+}
 
 void configureConnection(QSqlDatabase& db, const ConnectionSettings& s)
 {

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QVariantMap>
 
+class QSqlError;
 class QTimer;
 
 namespace dz::db {
@@ -29,6 +30,9 @@ struct Result {
 };
 
 class Database;
+
+// The most telling text of a driver error: the server's, else the driver's.
+QString errorText(const QSqlError& e);
 
 // Sets a QMYSQL connection to the settings: server or socket, account, and the timeouts that bound
 // every wait for the server (a positive `timeout`, else 30 s; the handshake at most 10 s).

@@ -53,6 +53,22 @@ const eligibility::Signal* signalOf(const eligibility::Signals& s, int column)
 SignalDelegate::SignalDelegate(const PlayerListModel& model, const Session& session, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_session(session)
 {
+    // New rows (a rebuild, a refresh after a write) are evaluated afresh.
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_cachedRow = -1; });
+}
+
+const eligibility::Signals& SignalDelegate::signalsOf(int row) const
+{
+    // The cells of a row are painted one after another: one evaluation serves all six.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (row != m_cachedRow || now.date() != m_cachedDay || m_session.mg_SezonaGodPocetak != m_cachedStart) {
+        m_cached = eligibility::evaluate(m_model.input(row), now, m_session.mg_SezonaGodPocetak,
+                                         m_session.mg_DefaultLanguage);
+        m_cachedRow = row;
+        m_cachedDay = now.date();
+        m_cachedStart = m_session.mg_SezonaGodPocetak;
+    }
+    return m_cached;
 }
 
 void SignalDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -62,9 +78,7 @@ void SignalDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
                           column == Selection || column == Photo;
     if (!isSignal || index.model() != &m_model || index.row() >= m_model.rowCount())
         return QStyledItemDelegate::paint(painter, option, index);
-    const eligibility::Signals all = eligibility::evaluate(m_model.input(index.row()), QDateTime::currentDateTime(),
-                                                           m_session.mg_SezonaGodPocetak, m_session.mg_DefaultLanguage);
-    const eligibility::Signal& signal = *signalOf(all, column);
+    const eligibility::Signal& signal = *signalOf(signalsOf(index.row()), column);
     if (!signal.evaluated)
         return QStyledItemDelegate::paint(painter, option, index);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/eligibility.h"
 #include "core/session.h"
 
 #include <QStyledItemDelegate>
@@ -21,8 +22,15 @@ public:
     enum Column { Medical = 4, Suspension = 7, Transfer = 8, Insurance = 9, Selection = 10, Photo = 14 };
 
 private:
+    // The signals of one row, evaluated once for its six cells.
+    const eligibility::Signals& signalsOf(int row) const;
+
     const PlayerListModel& m_model;
     const Session& m_session;
+    mutable int m_cachedRow = -1;
+    mutable QDate m_cachedDay;
+    mutable QDate m_cachedStart;
+    mutable eligibility::Signals m_cached;
 };
 
 } // namespace dz

@@ -205,9 +205,9 @@ PictureGroup* EditorTab::makePicture(PictureSpec spec, const QString& labelField
     connect(m_editor, &RecordEditor::rowShown, group, [this, group, labelField](int row) {
         if (row < 0)
             group->setRecord({});
-        else
-            group->setRecord(m_editor->currentKey(),
-                             labelField.isEmpty() ? QString() : m_editor->currentValue(labelField).toString());
+        else // a picture that cannot be read is said, the no-image picture shows meanwhile
+            reportFailure(group->setRecord(
+                m_editor->currentKey(), labelField.isEmpty() ? QString() : m_editor->currentValue(labelField).toString()));
     });
     connect(m_editor, &RecordEditor::inserted, group, [group] { group->setRecord({}); });
     return group;

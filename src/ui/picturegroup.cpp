@@ -178,20 +178,27 @@ void PictureGroup::sharePendingWith(PictureGroup& other)
     m_pending = other.m_pending;
 }
 
+bool PictureGroup::writable()
+{
+    if (m_readOnly)
+        return false;
+    if (!hasRecord()) {
+        m_ctx.prompter.warning(
+            m_ctx.session.msg(QStringLiteral("Prvo sacuvajte zapis"), QStringLiteral("Save the record first")));
+        return false;
+    }
+    return true;
+}
+
 bool PictureGroup::store()
 {
     const Session& s = m_ctx.session;
-    if (m_readOnly)
-        return false;
     if (!hasPending() && m_spec.quietWithoutFile)
         return false;
-    if (!hasRecord()) {
-        m_ctx.prompter.warning(s.msg(QStringLiteral("Prvo sacuvajte zapis"), QStringLiteral("Save the record first")));
+    if (!writable())
         return false;
-    }
     if (!hasPending()) {
-        if (!m_spec.quietWithoutFile)
-            m_ctx.prompter.warning(s.msg(QStringLiteral("Izaberite sliku"), QStringLiteral("Choose a picture first")));
+        m_ctx.prompter.warning(s.msg(QStringLiteral("Izaberite sliku"), QStringLiteral("Choose a picture first")));
         return false;
     }
     const PendingPicture chosen = *m_pending;
@@ -250,12 +257,8 @@ bool PictureGroup::store()
 bool PictureGroup::remove()
 {
     const Session& s = m_ctx.session;
-    if (m_readOnly)
+    if (!writable())
         return false;
-    if (!hasRecord()) {
-        m_ctx.prompter.warning(s.msg(QStringLiteral("Prvo sacuvajte zapis"), QStringLiteral("Save the record first")));
-        return false;
-    }
     if (m_spec.confirmRemove &&
         !m_ctx.prompter.confirm(s.msg(QStringLiteral("Obrisati sliku za %1?"), QStringLiteral("Delete the picture of %1?"))
                                     .arg(recordText(m_key, m_label))))

@@ -103,6 +103,8 @@ protected:
 
 private:
     QPushButton* makeButton(const QString& name);
+    // Whether a picture may be written for the shown record; says why not.
+    bool writable();
     void updateButtons();
     void setPreviewShown(bool shown);
     void pictureChanged();

@@ -70,32 +70,6 @@ void RecordPicture::showNoImage()
     showPicture(BoxPicture());
 }
 
-bool RecordPicture::showFile(const QString& path)
-{
-    QFile file(path);
-    if (file.size() > kMaxPictureFileBytes || !file.open(QIODevice::ReadOnly)) {
-        showNoImage();
-        return false;
-    }
-    showBytes(file.readAll());
-    return file.error() == QFileDevice::NoError;
-}
-
-bool RecordPicture::choose(Prompter& prompter, const QString& title, const QString& filter)
-{
-    const QString path = prompter.openFileName(title, filter);
-    if (path.isEmpty())
-        return false;
-    setPendingFile(path);
-    return true;
-}
-
-void RecordPicture::setPendingFile(const QString& path)
-{
-    m_pending = path;
-    showFile(path);
-}
-
 void RecordPicture::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);

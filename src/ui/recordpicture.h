@@ -19,8 +19,8 @@ struct BoxPicture {
 
 // Picture of a record stored in a blob column: shows the decoded bytes, or the no-image picture
 // when there are none or they do not decode. Pictures are decoded at the size of the box (give it a
-// fixed size), so only the scaled image is kept. A file chosen with choose() becomes the pending file and is
-// shown at once; it is written only by the picture group's store().
+// fixed size), so only the scaled image is kept. The picture group
+// keeps a chosen file pending and writes it.
 class RecordPicture : public QFrame {
     Q_OBJECT
 public:
@@ -29,15 +29,8 @@ public:
     void showBytes(const QVariant& stored);
     void showNoImage();
     void showPicture(const BoxPicture& picture);
-    // Shows a picture file as it would come back from the database; false when it cannot be read.
-    bool showFile(const QString& path);
     // Decodes bytes for this box (and its preview size).
     BoxPicture decode(const QByteArray& bytes) const;
-
-    // Open-file dialog; returns whether a file was chosen.
-    bool choose(Prompter& prompter, const QString& title, const QString& filter);
-    void setPendingFile(const QString& path);
-    const QString& pendingFile() const { return m_pending; }
 
     // Size in device pixels that pictures are decoded to fit.
     QSize decodeSize() const;
@@ -62,7 +55,6 @@ private:
     BoxPicture m_picture;
     QImage m_shown;
     QSize m_previewSize;
-    QString m_pending;
 };
 
 // Largest file read as a picture: no server accepts a bigger packet.
