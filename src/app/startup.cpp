@@ -112,8 +112,14 @@ int screenshots(const Options& o, Session& session, AppSettings& settings, Splas
                 window.pages()->setCurrentIndex(i);
                 if (auto* players = qobject_cast<PlayersTab*>(window.pages()->widget(i)))
                     showAPlayer(*players);
-                save(&window, o.screenshotDir,
-                     QStringLiteral("%1_%2").arg(i + 4, 2, 10, QLatin1Char('0')).arg(window.pages()->widget(i)->objectName()));
+                const QString base = QStringLiteral("%1_%2").arg(i + 4, 2, 10, QLatin1Char('0'))
+                                         .arg(window.pages()->widget(i)->objectName());
+                save(&window, o.screenshotDir, base);
+                if (auto* tab = qobject_cast<ui::TabPage*>(window.pages()->widget(i)))
+                    for (const auto& scene : tab->screenshotScenes()) {
+                        QWidget* shown = scene.prepare ? scene.prepare() : nullptr;
+                        save(shown ? shown : &window, o.screenshotDir, base + QLatin1Char('_') + scene.name);
+                    }
             }
         }
     }

@@ -5,7 +5,17 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 namespace dz::ui {
+
+// A further state of a tab for the screenshot mode: `prepare` brings it on screen (a search run, a
+// sub-tab chosen, a dialog opened) and returns the widget to photograph, or nullptr for the main window.
+struct ScreenshotScene {
+    QString name;
+    std::function<QWidget*()> prepare;
+};
 
 // One tab of the main window.
 class TabPage : public QWidget {
@@ -21,6 +31,8 @@ public:
     virtual void onShow() {}
     // The user chose another season while this tab is on screen.
     virtual void onSeasonChanged() {}
+    // States beyond the first view that the screenshot mode photographs after the tab itself.
+    virtual std::vector<ScreenshotScene> screenshotScenes() { return {}; }
 
 protected:
     void changeEvent(QEvent* e) override;
