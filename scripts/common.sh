@@ -11,6 +11,8 @@ DZ_PACKAGES=(
   mariadb-server mariadb-client
   libxlsxwriter-dev libcurl4-openssl-dev
   fonts-dejavu-core poppler-utils xauth xvfb iproute2 xlsx2csv python3-openpyxl python3-pyftpdlib
+  python3-xlsxwriter clang libclang-rt-14-dev
+  lintian dpkg-dev galera-4 rsync
 )
 
 dz_ensure_packages() {

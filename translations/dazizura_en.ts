@@ -289,6 +289,50 @@
         <source>Osoblje</source>
         <translation>Team Staff</translation>
     </message>
+    <message>
+        <source>Ime</source>
+        <translation>Given Name</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <source>Aktivan</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Suspendovan</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Funkcija</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Tim</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Vazi Do</source>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source> Save Sliku</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Delete Image</translation>
+    </message>
 </context>
 <context>
     <name>dz::CodeListsTab</name>
@@ -314,10 +358,49 @@
     </message>
 </context>
 <context>
+    <name>dz::EvaluationViewer</name>
+    <message>
+        <source>Linesman</source>
+        <translation>Linesman</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Referee</translation>
+    </message>
+    <message>
+        <source>Evaluacija</source>
+        <translation>Evaluation</translation>
+    </message>
+</context>
+<context>
     <name>dz::GameSheetsTab</name>
     <message>
         <source>Zapisnici</source>
         <translation>Game Sheets</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Selekcija</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Trazi</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Stampaj Zapisnik</source>
+        <translation>Print Game Sheet</translation>
     </message>
 </context>
 <context>
@@ -384,6 +467,98 @@
     <message>
         <source>Stampanje Licence</source>
         <translation>Print Licences</translation>
+    </message>
+    <message>
+        <source>IgracID</source>
+        <translation>IgracID</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Broj Licence</source>
+        <translation>No Licence</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Selekcija</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Skracenica</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Lekarski</source>
+        <translation>Medical</translation>
+    </message>
+    <message>
+        <source>Suspendovan</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Polisa Oiguranja</source>
+        <translation>Ensurance Policy</translation>
+    </message>
+    <message>
+        <source>Vazi Od</source>
+        <translation>Valid from</translation>
+    </message>
+    <message>
+        <source>Vazi Do</source>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <source>Sposoban</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Datum Rodjenja</source>
+        <translation>Date of Birth</translation>
+    </message>
+    <message>
+        <source>Broj Dresa</source>
+        <translation>Jearsy No</translation>
+    </message>
+    <message>
+        <source>Izmena Status</source>
+        <translation>Change Status</translation>
+    </message>
+    <message>
+        <source>Izmena Lekarski</source>
+        <translation>Change Medic</translation>
+    </message>
+    <message>
+        <source>Pretraga</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Trazi</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Ime Igraca</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Data Export</source>
+        <translation>Data Export</translation>
     </message>
 </context>
 <context>
@@ -457,10 +632,281 @@
     </message>
 </context>
 <context>
+    <name>dz::MedicalPage</name>
+    <message>
+        <source>Unos i Prepravka Lekarskog Pregleda</source>
+        <translation>Input &amp; Modify Medical examination</translation>
+    </message>
+    <message>
+        <source>Sposoban</source>
+        <translation>Capable</translation>
+    </message>
+    <message>
+        <source>Unos</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Prepravka</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Brisi</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Lekarski ID</source>
+        <translation>Medic ID</translation>
+    </message>
+    <message>
+        <source>Igrac ID</source>
+        <translation>Players ID</translation>
+    </message>
+    <message>
+        <source>Ime Igraca</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime Igraca</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Vazi Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>VaziDo</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Zadnja Izmena Lekarski</source>
+        <translation>Data Modify Medical</translation>
+    </message>
+    <message>
+        <source>Zadnja Izmena Status</source>
+        <translation>Data Modify Status</translation>
+    </message>
+</context>
+<context>
     <name>dz::PlayerDetailsTab</name>
     <message>
         <source>Podaci O Igracima</source>
         <translation>Players Details</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <source>BrojTK</source>
+        <translation>No TK</translation>
+    </message>
+    <message>
+        <source>Broj Licence</source>
+        <translation>No Licence</translation>
+    </message>
+    <message>
+        <source>Datum Rodj.</source>
+        <translation>Date of Birth</translation>
+    </message>
+    <message>
+        <source>Mesto Rodj.</source>
+        <translation>Place of Birth</translation>
+    </message>
+    <message>
+        <source>Drzava Rodj.</source>
+        <translation>Country of Birth</translation>
+    </message>
+    <message>
+        <source>JMBG</source>
+        <translation>Unique social No</translation>
+    </message>
+    <message>
+        <source>Adresa Stanov.</source>
+        <translation>Adress of residence</translation>
+    </message>
+    <message>
+        <source>Mesto Stanov.</source>
+        <translation>Place of residence</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Mobilni</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Broj Pasosa</source>
+        <translation>Passport No</translation>
+    </message>
+    <message>
+        <source>Datum Izdavanja</source>
+        <translation>Passport issued</translation>
+    </message>
+    <message>
+        <source>Datum Vazenja</source>
+        <translation>Passport Valid</translation>
+    </message>
+    <message>
+        <source>Adresa u pasosu</source>
+        <translation>Address in passport</translation>
+    </message>
+    <message>
+        <source>Visina</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Tezina</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Pozicija</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Broj Dresa</source>
+        <translation>Jearsy No</translation>
+    </message>
+    <message>
+        <source>Maticni Klub</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Ime Oca</source>
+        <translation>Fathers Firs Name</translation>
+    </message>
+    <message>
+        <source>Prezime Oca</source>
+        <translation>Fathers Last Name</translation>
+    </message>
+    <message>
+        <source>Telefon Oca</source>
+        <translation>Fathers Phone</translation>
+    </message>
+    <message>
+        <source>Ime Majke</source>
+        <translation>Mothers First Name</translation>
+    </message>
+    <message>
+        <source>Prezime Majke</source>
+        <translation>Mothers Last Name</translation>
+    </message>
+    <message>
+        <source>Devojacko</source>
+        <translation>Mothers Maiden name</translation>
+    </message>
+    <message>
+        <source>Telefon Majke</source>
+        <translation>Mothers Phone</translation>
+    </message>
+    <message>
+        <source>Medicinsko Stanj</source>
+        <translation>Medical Condition</translation>
+    </message>
+    <message>
+        <source>Povrede</source>
+        <translation>Injuries</translation>
+    </message>
+    <message>
+        <source>Alergije</source>
+        <translation>Allergies</translation>
+    </message>
+    <message>
+        <source>Terapija</source>
+        <translation>Therapy</translation>
+    </message>
+    <message>
+        <source>Hitni Kontakt</source>
+        <translation>Emergency Contract</translation>
+    </message>
+    <message>
+        <source>Tel za Kontakt</source>
+        <translation>Emergency Phone</translation>
+    </message>
+    <message>
+        <source>Doktor</source>
+        <translation>Doctor</translation>
+    </message>
+    <message>
+        <source>Tel. Doktor</source>
+        <translation>Doctor Phone</translation>
+    </message>
+    <message>
+        <source>Licni podaci</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>Adresa i pasos</source>
+        <translation>Residence and passport</translation>
+    </message>
+    <message>
+        <source>Telo i igra</source>
+        <translation>Body and play</translation>
+    </message>
+    <message>
+        <source>Roditelji</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Zdravlje i kontakti</source>
+        <translation>Medical and contacts</translation>
+    </message>
+    <message>
+        <source>Pretraga</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Osvezi</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ime Igraca</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Delete Image</translation>
+    </message>
+    <message>
+        <source>Novi Igrac</source>
+        <translation>New Player</translation>
+    </message>
+    <message>
+        <source>Izbrisi</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sacuvaj</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
@@ -532,12 +978,112 @@
         <source>Sudije        </source>
         <translation>Officials</translation>
     </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source> Save Sliku</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Delete Image</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <translation>Given Name</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <source>Aktivan</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Suspendovan</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Vazi Do</source>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Sudije</source>
+        <translation>Officials</translation>
+    </message>
+    <message>
+        <source>Supervizori</source>
+        <translation>Supervisors</translation>
+    </message>
+    <message>
+        <source>Ime i Prezime</source>
+        <translation>Name and Surname</translation>
+    </message>
+    <message>
+        <source>Korisnicko ime</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Lozinka</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Evaluations</source>
+        <translation>Evaluations</translation>
+    </message>
 </context>
 <context>
     <name>dz::ScorekeepersTab</name>
     <message>
         <source>Zapisnicari</source>
         <translation>ScoreKeeper</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Aktivan</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Suspendovan</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Vazi Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source> Save Sliku</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Delete Image</translation>
     </message>
 </context>
 <context>
@@ -660,12 +1206,312 @@
         <source>Statistika</source>
         <translation>Statistic</translation>
     </message>
+    <message>
+        <source>Selekcija</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Trazi</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Igraci</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Ime Igraca   </source>
+        <translation>Players Name</translation>
+    </message>
+    <message>
+        <source>Igraci Poeni</source>
+        <translation>Players Points</translation>
+    </message>
+    <message>
+        <source>Kazne</source>
+        <translation>Penalty&apos;s</translation>
+    </message>
+    <message>
+        <source>Golmani</source>
+        <translation>Goalkeepers</translation>
+    </message>
+    <message>
+        <source>   Ime Igraca   </source>
+        <translation>Players Name</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Ekipe</source>
+        <translation>Teams</translation>
+    </message>
+</context>
+<context>
+    <name>dz::StatusPage</name>
+    <message>
+        <source>Unos i Prepravka Statusa Igraca</source>
+        <translation>Input &amp; Modify Players Status</translation>
+    </message>
+    <message>
+        <source>Aktivan</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Suspendovan</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Polisa Osiguranja</source>
+        <translation>Ensurance Policy</translation>
+    </message>
+    <message>
+        <source>Stranac</source>
+        <translation>Forener</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>until</translation>
+    </message>
+    <message>
+        <source>Unos</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Prepravka</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Brisi</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Igrac ID</source>
+        <translation>Players ID</translation>
+    </message>
+    <message>
+        <source>Ime Igraca</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime Igraca</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Broj TK</source>
+        <translation>No TK</translation>
+    </message>
+    <message>
+        <source>God. Rodjenja</source>
+        <translation>Date of Birth</translation>
+    </message>
+    <message>
+        <source>Tim za koga Igra</source>
+        <translation>Team where play</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Selkcija</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Broj Dresa</source>
+        <translation>Jearsy No</translation>
+    </message>
+    <message>
+        <source>Pozicija</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Zadnja Izmena Lekarski</source>
+        <translation>Data Modify Medical</translation>
+    </message>
+    <message>
+        <source>Zadnja Izmena Status</source>
+        <translation>Data Modify Status</translation>
+    </message>
+</context>
+<context>
+    <name>dz::TransferDialog</name>
+    <message>
+        <source>FormTransf</source>
+        <translation>FormTransfer</translation>
+    </message>
+    <message>
+        <source>Ime Kluba</source>
+        <translation>Club Name</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Drzava</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
+    <name>dz::TransferPage</name>
+    <message>
+        <source>Unos i Prepravka Transfera Igraca</source>
+        <translation>Input &amp; Modify Transfer Player</translation>
+    </message>
+    <message>
+        <source>Odlazni Transfer?</source>
+        <translation>Outgoing Transfer?</translation>
+    </message>
+    <message>
+        <source>------------- Igrac  moze da igra u ALDA Ligi  od - do ------------- </source>
+        <translation>------------- Player CAN play from - to -------------</translation>
+    </message>
+    <message>
+        <source>Unos</source>
+        <translation>Input Transfer</translation>
+    </message>
+    <message>
+        <source>Transfer ID</source>
+        <translation>Transfer ID</translation>
+    </message>
+    <message>
+        <source>Igrac ID</source>
+        <translation>Players ID</translation>
+    </message>
+    <message>
+        <source>Ime Igraca</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Prezime Igraca</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Vazi Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>VaziDo</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>dz::UsersTab</name>
     <message>
         <source>Korisnici      </source>
         <translation>Users</translation>
+    </message>
+    <message>
+        <source>Novi Korisnik</source>
+        <translation>New User</translation>
+    </message>
+    <message>
+        <source>Obrisi korisnika</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Full Name</translation>
+    </message>
+    <message>
+        <source>Izmena Lozinke</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Lozinka</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Ponovi Lozinku</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Unos</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Lozinke Nisu Iste</source>
+        <translation>Passwords are NOT the same</translation>
+    </message>
+</context>
+<context>
+    <name>dz::reports::PreviewDialog</name>
+    <message>
+        <source>Pregled stampe</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Stampaj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Sacuvaj PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Sacuvaj slike</source>
+        <translation>Save images</translation>
+    </message>
+    <message>
+        <source>Sacuvaj HTML</source>
+        <translation>Save HTML</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Otkazi</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Snimanje PDF...</source>
+        <translation>Saving PDF...</translation>
+    </message>
+    <message>
+        <source>Snimanje slika...</source>
+        <translation>Saving images...</translation>
+    </message>
+    <message>
+        <source>Snimanje HTML...</source>
+        <translation>Saving HTML...</translation>
+    </message>
+    <message>
+        <source>Sacuvaj kao</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Stampanje...</source>
+        <translation>Printing...</translation>
     </message>
 </context>
 <context>

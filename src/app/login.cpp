@@ -3,6 +3,7 @@
 #include "app/loginpanel.h"
 #include "app/mainwindow.h"
 #include "app/seasons.h"
+#include "app/userstab.h"
 #include "core/arearights.h"
 #include "core/digest.h"
 #include "ui/pagecontrol.h"
@@ -137,12 +138,15 @@ bool LoginController::login()
 
 void LoginController::applyRights(const db::Rows& user, int row)
 {
-    for (const Area& area : kAreas) {
+    std::array<int, 9> rights{};
+    for (size_t i = 0; i < kAreas.size(); ++i) {
+        const Area& area = kAreas[i];
+        const QVariant v = user.value(row, QLatin1String(area.column));
+        rights[i] = v.isNull() ? -1 : v.toInt();
         ui::TabPage* tab = m_window.tab(QLatin1String(area.tabName));
         if (!tab)
             continue;
-        const QVariant v = user.value(row, QLatin1String(area.column));
-        switch (areaEffect(v.isNull() ? -1 : v.toInt())) {
+        switch (areaEffect(rights[i])) {
         case AreaEffect::NoAccess: {
             const auto children = tab->findChildren<QWidget*>();
             for (QWidget* w : children)
@@ -161,6 +165,8 @@ void LoginController::applyRights(const db::Rows& user, int row)
             break;
         }
     }
+    if (auto* users = qobject_cast<UsersTab*>(m_window.tab(QStringLiteral("TabSheetKorisnici"))))
+        users->setAreaRights(rights);
 }
 
 void LoginController::reviewSuspensions()

@@ -20,10 +20,12 @@
 #include "ui/gridfontsize.h"
 #include "ui/largephoto.h"
 #include "ui/pagecontrol.h"
+#include "ui/picturegroup.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,11 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     // 5. edition-dependent settings
     setWindowTitle(QString::fromLatin1(m_session.info().windowCaption));
     setInterfaceLanguage(m_session.info().interfaceLanguage);
+    {
+        // The hidden list shows the language in use, so choosing another one always changes something.
+        const QSignalBlocker quiet(m_languageList);
+        m_languageList->setCurrentIndex(qBound(0, m_session.interfaceLanguage, m_languageList->count() - 1));
+    }
     m_prompter.setTitle(windowTitle());
 
     m_seasons = std::make_unique<Seasons>(*m_ctx, *this);
@@ -110,6 +117,12 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     connect(&m_db, &db::Database::connectionRestored, this, [this, lostText] {
         if (statusText() == lostText())
             setStatusText(QString());
+    });
+    // Several servers: the one in use stopped answering and the next one took over.
+    connect(&m_db, &db::Database::serverChanged, this, [this](const QString& server, const QString& previous) {
+        setStatusText(m_session.msg(QStringLiteral("Server %1 se ne javlja — rad se nastavlja na serveru %2"),
+                                    QStringLiteral("Server %1 does not answer — now working on server %2"))
+                          .arg(previous, server));
     });
 
     // 7. connect; the login connects again and reports its own failure
@@ -179,6 +192,8 @@ void MainWindow::buildTabs()
               new ClubsTab(c),      new CoachesTab(c),       new RefereesTab(c),    new ScorekeepersTab(c),
               new CodeListsTab(c),  new StatisticsTab(c),    new UsersTab(c),       new GameSheetsTab(c),
               new LeaguesTab(c)};
+    // The player's photo is one picture on two screens: a file chosen on one is the one stored from the other.
+    static_cast<PlayerDetailsTab*>(m_tabs.at(1))->photo()->sharePendingWith(*static_cast<PlayersTab*>(m_tabs.at(0))->photo());
     static const QColor colours[] = {QColor(0x1F, 0x4E, 0x8C), QColor(0x2E, 0x7D, 0x32), QColor(0x6A, 0x1B, 0x9A),
                                      QColor(0xEF, 0x6C, 0x00), QColor(0xC6, 0x28, 0x28), QColor(0x00, 0x83, 0x8F),
                                      QColor(0x37, 0x47, 0x4F), QColor(0x5D, 0x40, 0x37), QColor(0x45, 0x5A, 0x64),

@@ -1,13 +1,19 @@
 #include "app/splash.h"
 
+#include "app/reachability.h"
 #include "ui/images.h"
+#include "ui/prompter.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
 
 namespace dz {
 
@@ -49,6 +55,9 @@ SplashScreen::SplashScreen(const Session& session, QWidget* parent)
     m_version->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setTextVisible(false);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: #DA7107; border: none; }"
+                                             "QProgressBar::chunk { background: #A0A0A4; }"));
     m_progress->hide();
     resize(900, 520);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -59,6 +68,66 @@ void SplashScreen::setStatus(const QString& text)
 {
     m_status->setText(text);
     m_status->repaint();
+}
+
+namespace {
+class SplashFeedback : public update::Feedback {
+public:
+    SplashFeedback(SplashScreen& splash, ui::Prompter& prompter) : m_splash(splash), m_prompter(prompter) {}
+
+    bool echo(const QString& host, int port, int timeoutMs) override
+    {
+        return echoTest(host, 1, 32, port, timeoutMs).answered > 0;
+    }
+    bool web(const QString& url, int timeoutMs, QString& clientError) override
+    {
+        const ProbeResult r = webTest(url, timeoutMs);
+        clientError = r.error;
+        return r.passed;
+    }
+    void status(const QString& text) override { m_splash.setStatus(text); }
+    void progressShown(qint64 maximum) override
+    {
+        QProgressBar* bar = m_splash.progressBar();
+        // An unknown size shows a busy bar.
+        bar->setRange(0, int(std::clamp<qint64>(maximum, 0, std::numeric_limits<int>::max())));
+        bar->setValue(0);
+        bar->show();
+        bar->repaint();
+    }
+    void progress(qint64 done) override
+    {
+        QProgressBar* bar = m_splash.progressBar();
+        bar->setValue(int(std::clamp<qint64>(done, 0, bar->maximum())));
+        bar->repaint();
+    }
+    void progressHidden() override { m_splash.progressBar()->hide(); }
+    bool confirmDownload(const QString& text) override
+    {
+        return m_prompter.message(ui::Icon::None, m_prompter.title(), text, ui::Buttons::YesNo) == ui::Answer::Yes;
+    }
+    void error(const QString& text) override { m_prompter.error(text); }
+    void pause(int ms) override
+    {
+        m_splash.repaint();
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    SplashScreen& m_splash;
+    ui::Prompter& m_prompter;
+};
+} // namespace
+
+update::Outcome SplashScreen::runUpdateCheck(Session& session, const update::Config& config, ui::Prompter& prompter)
+{
+    session.mg_Exepath = config.programFolder;
+    session.mg_LocalSaveFolder = config.saveFolder;
+    SplashFeedback feedback(*this, prompter);
+    repaint();
+    return update::runCheck(config, feedback);
 }
 
 namespace {

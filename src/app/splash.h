@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "update/updater.h"
 
 #include <QWidget>
 
@@ -8,6 +9,10 @@ class QLabel;
 class QProgressBar;
 
 namespace dz {
+
+namespace ui {
+class Prompter;
+}
 
 // Borderless start-up screen: background, emblem, shadowed title, status and version labels.
 class SplashScreen : public QWidget {
@@ -17,6 +22,10 @@ public:
     explicit SplashScreen(const Session& session, QWidget* parent = nullptr);
 
     void setStatus(const QString& text);
+    // The self-update check with this splash showing what it waits for and the program download's
+    // progress; the question and errors go through the prompter. Sets the session's program and
+    // report folders from the configuration.
+    update::Outcome runUpdateCheck(Session& session, const update::Config& config, ui::Prompter& prompter);
     QLabel* statusLabel() const { return m_status; }
     QLabel* versionLabel() const { return m_version; }
     QProgressBar* progressBar() const { return m_progress; }

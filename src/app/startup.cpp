@@ -34,6 +34,7 @@ struct Options {
     QString user;
     QString password;
     bool login = false;
+    int language = -1; // interface language of the screenshots; -1: as the program starts
 };
 
 Options parse(int argc, char** argv)
@@ -46,6 +47,10 @@ Options parse(int argc, char** argv)
             o.login = true;
             o.user = QString::fromLocal8Bit(argv[++i]);
             o.password = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
+            bool ok = false;
+            const int index = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
+            o.language = ok && index >= 0 ? index : -1;
         }
     }
     return o;
@@ -92,6 +97,8 @@ int screenshots(const Options& o, Session& session, AppSettings& settings, Splas
     db::Database db(db::ConnectionSettings::forEdition(session.edition()));
     ui::ScriptedPrompter prompter; // every question is answered No
     MainWindow window(session, settings, db, prompter);
+    if (o.language >= 0)
+        window.setInterfaceLanguage(o.language); // not remembered: the list's choice is the user's
     splash.close();
     window.show();
     save(&window, o.screenshotDir, QStringLiteral("02_login"));
@@ -147,12 +154,28 @@ int runProgram(int argc, char** argv)
     Session session;
     AppSettings settings;
     // Step A: the splash follows the language last chosen (the main window follows the edition).
-    lang::setInterfaceLanguage(session, settings.languageIndex(session.edition()));
+    lang::setInterfaceLanguage(session, options.language >= 0 && !options.screenshotDir.isEmpty()
+                                            ? options.language
+                                            : settings.languageIndex(session.edition()));
     SplashScreen splash(session);
     splash.show();
     splash.repaint();
     QCoreApplication::processEvents();
-    // Step B: the self-update check runs here.
+    // Step B: the self-update check (never in screenshot mode, which must not reach out to a server).
+    if (options.screenshotDir.isEmpty()) {
+        ui::MessageBoxPrompter updatePrompter;
+        const update::Config config = update::Config::forProgram(session.edition(), session.mg_DefaultLanguage,
+                                                                 settings.updateDeployment(session.edition()));
+        const update::Outcome outcome = splash.runUpdateCheck(session, config, updatePrompter);
+        if (outcome.ending == update::Outcome::Restart) {
+            splash.hide();
+            if (update::startProgram(outcome.program))
+                return 0;
+            updatePrompter.error(session.msg(QStringLiteral("Program %1 ne moze da se pokrene.").arg(outcome.program),
+                                             QStringLiteral("Program %1 cannot be started.").arg(outcome.program)));
+            splash.show();
+        }
+    }
 
     ui::applyStyle(app);
 

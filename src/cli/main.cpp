@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#if __has_include(<QGuiApplication>)
+#include <QGuiApplication> // reports paint text: fonts need the GUI application (offscreen, never Widgets)
+#define DZ_CLI_GUI 1
+#endif
 
 #include <cstdio>
 
@@ -90,7 +94,13 @@ void printUsage()
 
 int main(int argc, char* argv[])
 {
+#ifdef DZ_CLI_GUI
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("dazizura-cli"));
     QCoreApplication::setApplicationVersion(dz::programVersion());
     QStringList args = app.arguments();
@@ -120,7 +130,9 @@ int main(int argc, char* argv[])
             QTextStream(stdout) << parser.helpText();
             return 0;
         }
-        return c.run(parser, parser.positionalArguments());
+        const int status = c.run(parser, parser.positionalArguments());
+        dz::cli::g_db.reset(); // the connection must go before the application object does
+        return status;
     }
     return dz::cli::fail(QStringLiteral("unknown command '%1' (see --help)").arg(name), 2);
 }

@@ -50,6 +50,17 @@ void AppSettings::setGridFontSize(int size)
     saveString(kGridFontKey, kGridFontValue, QString::number(size));
 }
 
+UpdateDeployment AppSettings::updateDeployment(Edition e) const
+{
+    const QString key = QString::fromLatin1(editionInfo(e).registryKey);
+    const UpdateDeployment def = updateDefaults(e);
+    return {loadString(key, QStringLiteral("UpdateSite"), def.site).trimmed(),
+            loadString(key, QStringLiteral("UpdateFtpHost"), def.ftpHost).trimmed(),
+            loadString(key, QStringLiteral("UpdateFtpUser"), def.ftpUser),
+            loadString(key, QStringLiteral("UpdateFtpPassword"), def.ftpPassword),
+            loadString(key, QStringLiteral("UpdateTopFolder"), def.topFolder).trimmed()};
+}
+
 void AppSettings::sync()
 {
     m_settings->sync();

@@ -28,6 +28,9 @@ public:
     int gridFontSize() const;
     void setGridFontSize(int size);
 
+    // Update site, FTP account and top folder; each value missing from the file is the edition's default.
+    UpdateDeployment updateDeployment(Edition e) const;
+
     void sync();
 
 private:

@@ -25,6 +25,37 @@ const EditionInfo& editionInfo(Edition e)
     return kEditions[e == Edition::Alda ? 0 : 1];
 }
 
+UpdateDeployment updateDefaults(Edition)
+{
+    // One update site serves both editions; they differ only in their folder on it.
+    return {QStringLiteral("hokejskisavez.rs"), QStringLiteral("ftp.hokejskisavez.rs"), QStringLiteral("azuriranje"),
+            QStringLiteral("k7m2q9vx"), QStringLiteral("hokejskisavez.rs")};
+}
+
+namespace {
+QString withoutExe(const char* name)
+{
+    QString s = QString::fromLatin1(name);
+    if (s.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        s.chop(4);
+    return s;
+}
+} // namespace
+
+QString programFileName(Edition e)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLatin1(editionInfo(e).programFile);
+#else
+    return withoutExe(editionInfo(e).programFile);
+#endif
+}
+
+QString programBackupName(Edition e)
+{
+    return QString::fromLatin1(editionInfo(e).programBackup);
+}
+
 QString programVersion()
 {
     return QStringLiteral("%1.%2.%3").arg(DAZIZURA_VERSION_MAJOR).arg(DAZIZURA_VERSION_MINOR).arg(DAZIZURA_VERSION_PATCH);

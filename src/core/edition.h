@@ -41,6 +41,22 @@ inline constexpr const char* kLanguageValue = "DefLng";
 inline constexpr const char* kServerAddress = "baza.hokejskisavez.rs";
 inline constexpr const char* kServerPassword = "ledenadvora";
 
+// Where the self-update looks; the settings file may name another deployment.
+struct UpdateDeployment {
+    QString site;        // web host of the update site (host or host:port): echo and web tests go here
+    QString ftpHost;     // host or host:port
+    QString ftpUser;
+    QString ftpPassword;
+    QString topFolder;   // named after the update site; public_html/update/<edition folder> lies below it
+};
+UpdateDeployment updateDefaults(Edition e);
+
+// The program file that the self-update keeps current, and its backup, both in the program's folder.
+// On Linux the edition's name without ".exe": executables carry no extension here, and the Linux build
+// then sits beside the Windows one in the server folder without either replacing the other.
+QString programFileName(Edition e);
+QString programBackupName(Edition e);
+
 // Version of the program: major.minor.release (the build number is left out).
 QString programVersion();
 

@@ -15,7 +15,7 @@ namespace {
 class ThreadConnection {
 public:
     ThreadConnection(const ConnectionSettings& s, const QString& prefix)
-        : m_name(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : m_settings(s), m_name(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
         configureConnection(db, s);
@@ -34,15 +34,39 @@ public:
         QSqlDatabase d = db();
         if (d.isOpen())
             return true;
-        if (d.open())
+        QString text;
+        if (openAnyEndpoint(d, m_settings, m_endpoint, text))
             return true;
-        error = QStringLiteral("No connection to the database: ") + errorText(d.lastError());
+        error = QStringLiteral("No connection to the database: ") + text;
         return false;
     }
-    void close() { db().close(); }
+    // Only the given server: a connection id means nothing on another one.
+    bool openOn(int endpoint, QString& error)
+    {
+        QSqlDatabase d = db();
+        if (d.isOpen() && endpoint == m_endpoint)
+            return true;
+        d.close();
+        m_endpoint = endpoint;
+        configureConnection(d, m_settings, endpoint);
+        if (d.open())
+            return true;
+        error = errorText(d.lastError());
+        return false;
+    }
+    int endpoint() const { return m_endpoint; }
+    // After a lost link the next server of the list is tried first.
+    void close()
+    {
+        db().close();
+        if (const int count = int(m_settings.endpoints().size()); count > 1)
+            m_endpoint = (m_endpoint + 1) % count;
+    }
 
 private:
+    ConnectionSettings m_settings;
     QString m_name;
+    int m_endpoint = 0;
 };
 } // namespace
 
@@ -114,6 +138,7 @@ private:
                 return true; // superseded just now: nothing will be delivered
             m_owner->m_runningGeneration = generation;
             m_owner->m_connectionId = connectionId;
+            m_owner->m_connectionEndpoint = m_conn->endpoint();
         }
         bool ok = q.exec() && PlayerRows::read(q, rows);
         {
@@ -155,7 +180,7 @@ public:
         const QString sql = QStringLiteral("KILL QUERY %1").arg(m_owner->m_connectionId);
         for (int round = 0; round < 2; ++round) {
             QString error;
-            if (!m_conn->open(error))
+            if (!m_conn->openOn(m_owner->m_connectionEndpoint, error))
                 return;
             QSqlQuery q(m_conn->db());
             if (q.exec(sql))

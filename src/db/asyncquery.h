@@ -53,6 +53,7 @@ private:
     mutable QMutex m_runningLock;
     quint64 m_runningGeneration = 0;
     quint64 m_connectionId = 0;
+    int m_connectionEndpoint = 0; // the server of the list's connection, where the kill must go
     std::atomic<int> m_pending{0};
 };
 

@@ -1,5 +1,7 @@
 #include "db/connectionsettings.h"
 
+#include <QRegularExpression>
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -65,6 +67,34 @@ ConnectionSettings ConnectionSettings::forEdition(Edition e)
     s.applyFile(defaultFilePath());
     s.applyEnvironment();
     return s;
+}
+
+QList<Endpoint> ConnectionSettings::endpoints() const
+{
+    if (!socket.isEmpty())
+        return {Endpoint{}};
+    QList<Endpoint> list;
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    for (const QString& item : host.split(separators, Qt::SkipEmptyParts)) {
+        Endpoint e{item, port};
+        // "name:port" (an IPv6 address in brackets keeps its colons: "[::1]:3307").
+        const int colon = item.lastIndexOf(QLatin1Char(':'));
+        const int bracket = item.lastIndexOf(QLatin1Char(']'));
+        if (colon > 0 && colon > bracket && (bracket >= 0 || item.count(QLatin1Char(':')) == 1)) {
+            bool ok = false;
+            const int p = item.mid(colon + 1).toInt(&ok);
+            if (ok && p > 0 && p < 65536) {
+                e.host = item.left(colon);
+                e.port = p;
+            }
+        }
+        if (e.host.startsWith(QLatin1Char('[')) && e.host.endsWith(QLatin1Char(']')))
+            e.host = e.host.mid(1, e.host.size() - 2);
+        list.append(e);
+    }
+    if (list.isEmpty())
+        list.append(Endpoint{host.trimmed(), port});
+    return list;
 }
 
 } // namespace dz::db

@@ -9,6 +9,9 @@
 namespace dz::db {
 
 namespace {
+// A write sent after this long without an answer from the server checks the link first.
+constexpr qint64 kIdleBeforeCheckMs = 2000;
+
 QString uniqueConnectionName(const QString& wanted)
 {
     if (!QSqlDatabase::contains(wanted))
@@ -44,7 +47,7 @@ QString errorText(const QSqlError& e)
     return text;
 }
 
-void configureConnection(QSqlDatabase& db, const ConnectionSettings& s)
+void configureConnection(QSqlDatabase& db, const ConnectionSettings& s, int endpoint)
 {
     // Read and write timeouts bound every wait for a hung server (the client library waits once per
     // read, without retries); the connect timeout bounds the handshake as well.
@@ -56,9 +59,10 @@ void configureConnection(QSqlDatabase& db, const ConnectionSettings& s)
         db.setHostName(QStringLiteral("localhost"));
         options << QStringLiteral("UNIX_SOCKET=") + s.socket;
     } else {
-        db.setHostName(s.host);
-        if (s.port > 0)
-            db.setPort(s.port);
+        const QList<Endpoint> servers = s.endpoints();
+        const Endpoint& e = servers.at(qBound(0, endpoint, int(servers.size()) - 1));
+        db.setHostName(e.host);
+        db.setPort(e.port > 0 ? e.port : -1);
     }
     // Text always travels as utf8mb4: Qt strings are Unicode, and a single-byte connection would
     // mangle the č, ć, š, ž, đ of the registry's names.
@@ -66,6 +70,32 @@ void configureConnection(QSqlDatabase& db, const ConnectionSettings& s)
     db.setDatabaseName(s.database);
     db.setUserName(s.user);
     db.setPassword(s.password);
+}
+
+bool openAnyEndpoint(QSqlDatabase& db, const ConnectionSettings& s, int& endpoint, QString& error)
+{
+    const int count = int(s.endpoints().size());
+    for (int i = 0; i < count; ++i) {
+        const int candidate = (endpoint + i) % count;
+        db.close();
+        configureConnection(db, s, candidate);
+        if (db.open()) {
+            endpoint = candidate;
+            error.clear();
+            return true;
+        }
+        error = errorText(db.lastError());
+        if (count > 1)
+            error = QStringLiteral("%1: %2").arg(db.hostName(), error);
+    }
+    return false;
+}
+
+bool isConflict(const Result& r)
+{
+    // 1213: a deadlock on one server, or a cluster's certification refusing the later of two
+    // transactions that changed the same rows on different servers.
+    return !r.ok && r.nativeCode.trimmed() == QLatin1String("1213");
 }
 
 Result Result::failure(const QString& text, const QString& code)
@@ -154,6 +184,7 @@ void Database::setSettings(const ConnectionSettings& s)
     m_settings = s;
     m_db.close();
     m_timeout = s.timeout > 0 ? s.timeout : 30;
+    m_endpoint = 0;
     configureConnection(m_db, s);
 }
 
@@ -161,13 +192,34 @@ bool Database::open()
 {
     if (m_db.isOpen())
         return true;
-    if (!m_db.open()) {
-        m_lastError = errorText(m_db.lastError());
+    return openFrom(m_endpoint);
+}
+
+bool Database::openFrom(int endpoint)
+{
+    const QString before = currentServer();
+    const int previous = m_endpoint;
+    if (!openAnyEndpoint(m_db, m_settings, endpoint, m_lastError)) {
+        // The next try begins where this round began.
+        configureConnection(m_db, m_settings, m_endpoint);
         return false;
     }
-    m_lastError.clear();
+    m_endpoint = endpoint;
+    m_lastAnswer.start();
+    const bool moved = m_wasOpen && endpoint != previous;
     m_wasOpen = true;
+    if (moved)
+        emit serverChanged(currentServer(), before);
     return true;
+}
+
+QString Database::currentServer() const
+{
+    if (!m_settings.socket.isEmpty())
+        return m_settings.socket;
+    const QList<Endpoint> servers = m_settings.endpoints();
+    const Endpoint& e = servers.at(qBound(0, m_endpoint, int(servers.size()) - 1));
+    return e.port > 0 ? QStringLiteral("%1:%2").arg(e.host).arg(e.port) : e.host;
 }
 
 void Database::close()
@@ -225,7 +277,22 @@ bool Database::reopen()
 {
     m_db.close();
     ++m_reconnects;
-    return open();
+    // With several servers the one that was lost is tried last.
+    const int count = int(m_settings.endpoints().size());
+    return openFrom(count > 1 ? (m_endpoint + 1) % count : m_endpoint);
+}
+
+Result Database::checkLinkBeforeWrite(const QString& sql)
+{
+    // A write after a quiet spell first checks the link with a statement that may be repeated: a server
+    // restarted or a cluster node stopped meanwhile is found (and left) before anything is sent whose
+    // outcome would then be unknown.
+    Result ok;
+    ok.ok = true;
+    if (inTransaction() || !m_db.isOpen() || changesNothing(sql) || !m_lastAnswer.isValid() ||
+        m_lastAnswer.elapsed() < kIdleBeforeCheckMs)
+        return ok;
+    return run(QStringLiteral("DO 1"));
 }
 
 bool Database::timedOut(qint64 elapsedMs) const
@@ -245,6 +312,7 @@ void Database::linkDown(const QString& error)
 
 void Database::linkUp()
 {
+    m_lastAnswer.start();
     if (!m_linkDown)
         return;
     m_linkDown = false;
@@ -299,6 +367,8 @@ Result Database::run(const QString& sql, const Params& params)
         linkDown(m_lastError);
         return Result::failure(QStringLiteral("No connection to the database: ") + m_lastError);
     }
+    if (Result link = checkLinkBeforeWrite(sql); !link)
+        return link;
 
     for (int round = 0;; ++round) {
         bool mayHaveRun = false;
@@ -309,8 +379,10 @@ Result Database::run(const QString& sql, const Params& params)
             linkUp();
             return r;
         }
-        if (!isConnectionLost(r.nativeCode))
+        if (!isConnectionLost(r.nativeCode)) {
+            m_lastAnswer.start();
             return r;
+        }
         const bool hung = timedOut(clock.elapsed());
         if (inTransaction())
             return loseTransaction(r, hung);
@@ -414,6 +486,10 @@ Result Database::commitTransaction()
         Result r = Result::failure(errorText(e), e.nativeErrorCode());
         if (!isConnectionLost(r.nativeCode)) {
             m_db.rollback();
+            if (isConflict(r))
+                r.error = QStringLiteral("Another workstation changed the same data at the same moment; nothing of "
+                                         "this change was stored (%1)")
+                              .arg(r.error);
             return r;
         }
         // A COMMIT never written out leaves the transaction to die with the connection; any other loss

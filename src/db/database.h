@@ -3,6 +3,7 @@
 #include "db/connectionsettings.h"
 #include "db/rows.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QVariantMap>
@@ -36,7 +37,12 @@ QString errorText(const QSqlError& e);
 
 // Sets a QMYSQL connection to the settings: server or socket, account, and the timeouts that bound
 // every wait for the server (a positive `timeout`, else 30 s; the handshake at most 10 s).
-void configureConnection(QSqlDatabase& db, const ConnectionSettings& s);
+void configureConnection(QSqlDatabase& db, const ConnectionSettings& s, int endpoint = 0);
+// Opens db on the settings' servers, beginning with `endpoint` and going round the list once; on success
+// `endpoint` is the server that answered. Returns the last server's error text on failure.
+bool openAnyEndpoint(QSqlDatabase& db, const ConnectionSettings& s, int& endpoint, QString& error);
+// A transaction refused at COMMIT because another server of a cluster committed a conflicting one.
+bool isConflict(const Result& r);
 
 // Scope guard of a transaction: rolls back when it goes out of scope uncommitted.
 // A guard taken while another transaction is open joins it and leaves the outcome to its owner.
@@ -85,6 +91,9 @@ public:
     bool isOpen() const;
     QString lastError() const { return m_lastError; }
     QString connectionName() const { return m_name; }
+    // The server in use ("host:port", or the socket), and its place in the settings' host list.
+    QString currentServer() const;
+    int currentEndpoint() const { return m_endpoint; }
 
     Result run(const QString& sql, const Params& params = {});
 
@@ -109,6 +118,8 @@ signals:
     void connectionLost(const QString& error);
     // The first statement after connectionLost got through.
     void connectionRestored();
+    // The server in use did not answer and another one of the host list took over.
+    void serverChanged(const QString& server, const QString& previous);
 
 private:
     friend class Transaction;
@@ -118,6 +129,8 @@ private:
     void linkDown(const QString& error);
     void linkUp();
     bool reopen();
+    bool openFrom(int endpoint);
+    Result checkLinkBeforeWrite(const QString& sql);
     Result commitTransaction();
     void rollbackTransaction();
 
@@ -130,6 +143,8 @@ private:
     bool m_linkDown = false;
     bool m_wasOpen = false;
     int m_timeout = 30; // seconds
+    int m_endpoint = 0;
+    QElapsedTimer m_lastAnswer; // since the server last answered on this connection
     QString m_txLostText;
     QTimer* m_keepAlive = nullptr;
     qint64 m_statements = 0;

@@ -3,15 +3,21 @@
 #include "core/eligibility.h"
 #include "db/asyncquery.h"
 #include "db/photostatements.h"
+#include "players/medicalpage.h"
 #include "players/playerlistmodel.h"
 #include "players/signaldelegate.h"
+#include "players/statuspage.h"
+#include "players/transferdialog.h"
+#include "players/transferpage.h"
 #include "ui/gridfontsize.h"
 #include "ui/pagecontrol.h"
 #include "ui/picturegroup.h"
+#include "ui/recordset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,6 +147,13 @@ PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
     photoLayout->addWidget(m_photo);
 
     // Player panel: hidden until a row is chosen.
+    m_transferDialog = new TransferDialog(this);
+    m_transferDialog->setWindowFlag(Qt::Dialog);
+    m_status = new StatusPage(context);
+    m_medical = new MedicalPage(context);
+    m_transfer = new TransferPage(context, *m_transferDialog);
+    QWidget* const pagePanels[3] = {m_status, m_medical, m_transfer};
+    QTableView* const pageGrids[3] = {m_status->grid(), m_medical->grid(), m_transfer->grid()};
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("PanIgrac"));
     m_pages = new ui::PageControl(m_panel);
@@ -170,11 +183,32 @@ PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
             m_transferStatus->hide();
             pageLayout->addWidget(m_transferStatus);
         }
-        pageLayout->addWidget(m_covers[i], 1);
+        // The cover lies over the grid while the list is empty.
+        auto* area = new QWidget(page);
+        auto* areaLayout = new QGridLayout(area);
+        areaLayout->setContentsMargins(0, 0, 0, 0);
+        areaLayout->addWidget(pageGrids[i], 0, 0);
+        m_covers[i]->setParent(area);
+        areaLayout->addWidget(m_covers[i], 0, 0);
+        m_covers[i]->raise();
+        pageLayout->addWidget(area, 1);
+        if (i == 2)
+            pageLayout->addWidget(m_transfer->navigator());
+        pageLayout->addWidget(pagePanels[i]);
         const int index = m_pages->addPage(page, QIcon(), QString());
         captions().addCustom(page, kSubTabs[i].caption, [this, index](const QString& t) { m_pages->setTabText(index, t); });
-        m_loaders[i] = [](int) { return 0; };
     }
+    m_loaders[0] = [this](int id) { return m_status->load(id); };
+    m_loaders[1] = [this](int id) { return m_medical->load(id); };
+    m_loaders[2] = [this](int id) { return m_transfer->load(id); };
+    connect(m_status, &StatusPage::written, this, &PlayersTab::afterSubTabWrite);
+    connect(m_medical, &MedicalPage::written, this, &PlayersTab::afterSubTabWrite);
+    connect(m_transfer, &TransferPage::written, this, [this] {
+        // A first transfer lifts the cover from the list it now has.
+        if (m_transfer->rowCount() > 0)
+            m_covers[2]->hide();
+        afterSubTabWrite();
+    });
     auto* panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(m_pages);
@@ -210,8 +244,18 @@ PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) { selectRow(index.row()); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && m_panel->isVisible())
+                if (current.isValid() && m_panel->isVisible() && !m_restoring)
                     selectRow(current.row(), false);
+            });
+    // The entry panels write for the current row's player, wherever the keyboard moved it.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!current.isValid() || m_restoring)
+                    return;
+                const PanelPlayer player = panelPlayer(current.row());
+                m_status->setPlayer(player);
+                m_medical->setPlayer(player);
+                m_transfer->setPlayer(player);
             });
     // The stored photo shows in the list's photo column after the next read.
     connect(m_photo, &ui::PictureGroup::stored, this, &PlayersTab::refresh);
@@ -281,6 +325,8 @@ void PlayersTab::onRows(quint64 generation, const db::PlayerRows& rows)
     if (generation != m_generation)
         return;
     m_model->setRows(rows);
+    if (m_restorePlayer > 0)
+        restoreRow();
     emit listLoaded();
 }
 
@@ -288,6 +334,59 @@ void PlayersTab::onShow()
 {
     // The player panel waits for the next chosen player.
     m_panel->hide();
+    m_status->reset();
+    m_medical->reset();
+}
+
+PanelPlayer PlayersTab::panelPlayer(int row) const
+{
+    PanelPlayer p;
+    if (row < 0 || row >= m_model->rowCount())
+        return p;
+    auto value = [&](const char* field) { return m_model->value(row, QLatin1String(field)); };
+    auto change = [&](const char* day, const char* user) {
+        const QDate d = value(day).toDate();
+        return ((d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString()) + QLatin1Char(' ') +
+                value(user).toString())
+            .trimmed();
+    };
+    p.id = m_model->igracId(row);
+    p.ime = value("Ime").toString();
+    p.prezime = value("Prezime").toString();
+    p.brojTK = value("BrojTK").toString();
+    p.birth = value("DatumRodjenja").toDate();
+    p.lastMedical = change("LekarskiIzmena", "ImeLek");
+    p.lastStatus = change("StatusIzmena", "ImeStat");
+    return p;
+}
+
+void PlayersTab::afterSubTabWrite()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    m_restorePlayer = m_selectedPlayer;
+    m_restoreRow = current.isValid() ? current.row() : -1;
+    refresh();
+}
+
+void PlayersTab::restoreRow()
+{
+    const int player = m_restorePlayer;
+    m_restorePlayer = 0;
+    // The same row when it still holds the player, else his first row.
+    int row = m_restoreRow >= 0 && m_restoreRow < m_model->rowCount() && m_model->igracId(m_restoreRow) == player
+                  ? m_restoreRow
+                  : -1;
+    for (int r = 0; r < m_model->rowCount() && row < 0; ++r)
+        if (m_model->igracId(r) == player)
+            row = r;
+    if (row < 0)
+        return;
+    m_restoring = true;
+    const int column = qMax(0, m_grid->currentIndex().column());
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(row, column),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_restoring = false;
+    selectRow(row, false);
 }
 
 void PlayersTab::onSeasonChanged()
@@ -316,6 +415,13 @@ void PlayersTab::selectRow(int row, bool all)
     const QString name = playerName(row);
     m_selectedPlayer = id;
     m_panel->show();
+    const PanelPlayer player = panelPlayer(row);
+    m_status->setPlayer(player);
+    m_medical->setPlayer(player);
+    m_transfer->setPlayer(player);
+    // The panels start empty; each list then loads its first row.
+    m_status->reset();
+    m_medical->reset();
 
     m_covers[0]->setVisible(m_loaders[0](id) == 0);
     m_headings[0]->setText(s.msg(QStringLiteral("UNOS STATUS ZA IGRACA: "), QStringLiteral("STATUS FOR PLAYER: ")) + name);
@@ -347,6 +453,35 @@ void PlayersTab::selectRow(int row, bool all)
     m_photo->setRecord(id, name);
     m_photoId->setText(QString::number(id));
     emit playerSelected(id);
+}
+
+} // namespace dz
+
+namespace dz {
+
+std::vector<ui::ScreenshotScene> PlayersTab::screenshotScenes()
+{
+    // A player with a registration, an examination and a transfer shows all three sub-tabs filled.
+    auto choose = [this](int page) -> QWidget* {
+        int best = -1;
+        for (int r = 0; r < m_model->rowCount() && best < 0; ++r)
+            if (!m_model->value(r, QStringLiteral("Ekipa")).toString().isEmpty() &&
+                !m_model->value(r, QStringLiteral("LekarskiID")).isNull() &&
+                !m_model->value(r, QStringLiteral("TransferID")).isNull())
+                best = r;
+        for (int r = 0; r < m_model->rowCount() && best < 0; ++r)
+            if (!m_model->value(r, QStringLiteral("Ekipa")).toString().isEmpty())
+                best = r;
+        if (best >= 0 && m_model->igracId(best) != m_selectedPlayer) {
+            m_grid->selectRow(best);
+            selectRow(best);
+        }
+        m_pages->setCurrentIndex(page);
+        return nullptr;
+    };
+    return {{QStringLiteral("status"), [choose] { return choose(0); }},
+            {QStringLiteral("medical"), [choose] { return choose(1); }},
+            {QStringLiteral("transfer"), [choose] { return choose(2); }}};
 }
 
 } // namespace dz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/playerstatements.h"
+#include "players/subtabsupport.h"
 #include "ui/tabpage.h"
 
 #include <functional>
@@ -23,7 +24,11 @@ namespace ui {
 class PageControl;
 class PictureGroup;
 } // namespace ui
+class MedicalPage;
 class PlayerListModel;
+class StatusPage;
+class TransferDialog;
+class TransferPage;
 
 // Players: the registry list of every player with his season's registration and the eligibility
 // signals, the search box, the photo box and the player panel with its three sub-tabs.
@@ -61,6 +66,15 @@ public:
     // player and returns its row count; the cover panel lies over an empty list.
     enum class SubTab { Status, Medical, Transfer };
     void setSubTabLoader(SubTab tab, std::function<int(int igracId)> load);
+    StatusPage* statusPage() const { return m_status; }
+    MedicalPage* medicalPage() const { return m_medical; }
+    TransferPage* transferPage() const { return m_transfer; }
+    TransferDialog* transferDialog() const { return m_transferDialog; }
+    ui::PageControl* subTabs() const { return m_pages; }
+    // The player of a list row as the entry panels show him.
+    PanelPlayer panelPlayer(int row) const;
+
+    std::vector<ui::ScreenshotScene> screenshotScenes() override;
 
 signals:
     // The list holds the rows of the statement run last (or its failure was shown).
@@ -71,6 +85,10 @@ private:
     void run(const db::Statement& statement);
     void onRows(quint64 generation, const db::PlayerRows& rows);
     QString playerName(int row) const;
+    // After a sub-tab's write: the list is read again, then the same player's row is current again
+    // and the column-enter loading runs for it.
+    void afterSubTabWrite();
+    void restoreRow();
 
     QLineEdit* m_firstName;
     QLineEdit* m_lastName;
@@ -95,6 +113,14 @@ private:
     QLabel* m_transferStatus;
     std::function<int(int)> m_loaders[3];
     int m_selectedPlayer = 0;
+    TransferDialog* m_transferDialog;
+    StatusPage* m_status;
+    MedicalPage* m_medical;
+    TransferPage* m_transfer;
+    // The list row to make current again when the refreshed list arrives (player id, row).
+    int m_restorePlayer = 0;
+    int m_restoreRow = -1;
+    bool m_restoring = false;
 };
 
 } // namespace dz

@@ -29,6 +29,8 @@ Answer MessageBoxPrompter::message(Icon icon, const QString& title, const QStrin
     case Icon::Question:
         box.setIcon(QMessageBox::Question);
         break;
+    case Icon::None:
+        break;
     }
     switch (buttons) {
     case Buttons::Ok:
@@ -40,6 +42,9 @@ Answer MessageBoxPrompter::message(Icon icon, const QString& title, const QStrin
     case Buttons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
+    case Buttons::YesAbort:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Abort);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -48,8 +53,20 @@ Answer MessageBoxPrompter::message(Icon icon, const QString& title, const QStrin
         return Answer::No;
     case QMessageBox::Cancel:
         return Answer::Cancel;
+    case QMessageBox::Abort:
+        return Answer::Abort;
     default:
-        return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+        switch (buttons) {
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::OkCancel:
+            return Answer::Cancel;
+        case Buttons::YesAbort:
+            return Answer::Abort;
+        case Buttons::Ok:
+            break;
+        }
+        return Answer::Ok;
     }
 }
 
@@ -73,6 +90,8 @@ Answer ScriptedPrompter::message(Icon icon, const QString& title, const QString&
         return Answer::No;
     case Buttons::OkCancel:
         return Answer::Cancel;
+    case Buttons::YesAbort:
+        return Answer::Abort;
     case Buttons::Ok:
         break;
     }
@@ -88,8 +107,8 @@ QString ScriptedPrompter::openFileName(const QString& title, const QString& filt
 
 QString ScriptedPrompter::saveFileName(const QString& title, const QString& filter, const QString& suggested)
 {
-    Q_UNUSED(title)
     Q_UNUSED(suggested)
+    m_fileTitles << title;
     m_filters << filter;
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }

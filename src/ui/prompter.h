@@ -10,9 +10,9 @@ class QWidget;
 
 namespace dz::ui {
 
-enum class Icon { Information, Warning, Error, Question };
-enum class Buttons { Ok, YesNo, OkCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { Information, Warning, Error, Question, None };
+enum class Buttons { Ok, YesNo, OkCancel, YesAbort };
+enum class Answer { Ok, Cancel, Yes, No, Abort };
 
 // Every message box and file dialog of the program goes through this, so tests can script answers
 // and check what was shown.
@@ -54,7 +54,7 @@ private:
     QWidget* m_parent = nullptr;
 };
 
-// Answers from a queue and remembers everything shown. With the queue empty it answers No,
+// Answers from a queue and remembers everything shown. With the queue empty it answers No, Abort,
 // Cancel or Ok (whichever the buttons offer last) and an empty file name.
 class ScriptedPrompter : public Prompter {
 public:
@@ -80,6 +80,8 @@ public:
     QStringList texts() const;
     void clear() { m_shown.clear(); }
     QStringList fileFilters() const { return m_filters; }
+    // Titles of the file dialogs, in order.
+    QStringList fileTitles() const { return m_fileTitles; }
 
 private:
     QQueue<Answer> m_answers;
@@ -88,6 +90,7 @@ private:
     QList<QDate> m_presets;
     QList<Shown> m_shown;
     QStringList m_filters;
+    QStringList m_fileTitles;
 };
 
 } // namespace dz::ui

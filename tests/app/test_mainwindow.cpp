@@ -28,6 +28,8 @@ private slots:
     void exitClosesBeforeLogin();
     void lostConnectionIsShown_data();
     void lostConnectionIsShown();
+    void nextServerIsShown_data();
+    void nextServerIsShown();
 };
 
 void TestMainWindow::tabsAndCaptions_data()
@@ -73,7 +75,7 @@ void TestMainWindow::tabsAndCaptions()
     auto* languages = w.findChild<QComboBox*>("cbLanguage");
     QCOMPARE(languages->count(), 2);
     QCOMPARE(languages->itemText(0), QString("Srpski"));
-    QCOMPARE(languages->currentIndex(), 0);
+    QCOMPARE(languages->currentIndex(), edition); // the language in use
     QCOMPARE(f.session.interfaceLanguage, edition); // the main window follows the edition
 
     QStringList menu;
@@ -233,6 +235,41 @@ void TestMainWindow::lostConnectionIsShown()
     QTRY_VERIFY(f.window->statusText().isEmpty());
     QVERIFY(f.prompter.shown().isEmpty());
     f.database->keepAliveTimer()->stop();
+}
+
+void TestMainWindow::nextServerIsShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Serbian") << 0 << QString::fromUtf8("Server 127.0.0.1:%1 se ne javlja — rad se nastavlja na serveru 127.1:%1");
+    QTest::newRow("English") << 1 << QString::fromUtf8("Server 127.0.0.1:%1 does not answer — now working on server 127.1:%1");
+}
+
+// Two names of the same server stand for two servers of a cluster: the connection in use is killed, the
+// keep-alive moves on to the next one and the status line says so.
+void TestMainWindow::nextServerIsShown()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    test::AppFixture f("mainwindow");
+    f.session.mg_DefaultLanguage = language;
+    const int port = qEnvironmentVariableIntValue("DAZIZURA_TEST_DB_PORT");
+    if (port <= 0)
+        QSKIP("the test server has no TCP port");
+    db::ConnectionSettings s = f.tdb.settings();
+    s.socket.clear();
+    s.port = 0;
+    s.host = QStringLiteral("127.0.0.1:%1, 127.1:%1").arg(port);
+    f.database->setSettings(s);
+    QVERIFY2(f.database->open(), qPrintable(f.database->lastError()));
+    f.window->show();
+    const db::Result id = f.database->run("SELECT CONNECTION_ID() AS c");
+    QVERIFY(id.ok);
+    QCOMPARE(f.tdb.exec(QStringLiteral("KILL %1").arg(id.rows.first("c").toLongLong())), QString());
+    QVERIFY(f.database->keepAliveTick());
+    QCOMPARE(f.window->statusText(), text.arg(port));
+    QCOMPARE(f.database->currentServer(), QStringLiteral("127.1:%1").arg(port));
+    QVERIFY(f.prompter.shown().isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -43,6 +43,8 @@ private slots:
     void settingsOrder();
     void statementKinds_data();
     void statementKinds();
+    void hostList_data();
+    void hostList();
 
 private:
     QTemporaryDir m_config;
@@ -179,6 +181,44 @@ void TestConnectionRules::statementKinds()
     QFETCH(QString, sql);
     QFETCH(bool, changesNothing);
     QCOMPARE(db::Database::changesNothing(sql), changesNothing);
+}
+
+void TestConnectionRules::hostList_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("socket");
+    QTest::addColumn<QStringList>("servers"); // "host|port"
+    QTest::newRow("one host") << "db.example" << 3306 << "" << QStringList{"db.example|3306"};
+    QTest::newRow("one host, server's default port") << "db.example" << 0 << "" << QStringList{"db.example|0"};
+    QTest::newRow("three, one with its own port") << "db1, db2:3307 ,db3" << 3306 << ""
+                                                  << QStringList{"db1|3306", "db2|3307", "db3|3306"};
+    QTest::newRow("semicolons and blanks") << "10.0.0.1;10.0.0.2  10.0.0.3:4000" << 0 << ""
+                                           << QStringList{"10.0.0.1|0", "10.0.0.2|0", "10.0.0.3|4000"};
+    QTest::newRow("IPv6 in brackets with a port") << "[::1]:3310,[fe80::2]" << 3306 << ""
+                                                  << QStringList{"::1|3310", "fe80::2|3306"};
+    QTest::newRow("bare IPv6 keeps its colons") << "::1" << 3306 << "" << QStringList{"::1|3306"};
+    QTest::newRow("a port that is no number stays part of the name") << "db:abc" << 3306 << ""
+                                                                     << QStringList{"db:abc|3306"};
+    QTest::newRow("empty host") << "" << 3306 << "" << QStringList{"|3306"};
+    QTest::newRow("a socket makes the list one local server") << "db1,db2" << 3306 << "/tmp/x.sock"
+                                                              << QStringList{"|0"};
+}
+
+void TestConnectionRules::hostList()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, socket);
+    QFETCH(QStringList, servers);
+    db::ConnectionSettings s;
+    s.host = host;
+    s.port = port;
+    s.socket = socket;
+    QStringList got;
+    for (const db::Endpoint& e : s.endpoints())
+        got << QStringLiteral("%1|%2").arg(e.host).arg(e.port);
+    QCOMPARE(got, servers);
 }
 
 QTEST_GUILESS_MAIN(TestConnectionRules)

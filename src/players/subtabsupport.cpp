@@ -1,0 +1,123 @@
+#include "players/subtabsupport.h"
+
+#include "ui/savefailure.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace dz::subtab {
+
+namespace {
+const QString kFormat = QStringLiteral("dd.MM.yyyy");
+}
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(kFormat);
+}
+
+void DatePicker::setBlank(bool blank)
+{
+    if (blank == m_blank)
+        return;
+    m_blank = blank;
+    lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+QString DatePicker::textFromDateTime(const QDateTime& dateTime) const
+{
+    return m_blank ? QString() : QDateEdit::textFromDateTime(dateTime);
+}
+
+void setBlank(QDateEdit* picker, bool blank)
+{
+    if (auto* p = qobject_cast<DatePicker*>(picker))
+        p->setBlank(blank);
+}
+
+bool isBlank(const QDateEdit* picker)
+{
+    const auto* p = qobject_cast<const DatePicker*>(picker);
+    return p && p->blank();
+}
+
+QDateEdit* makePicker(QWidget* parent, const QString& objectName)
+{
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(objectName);
+    return picker;
+}
+
+QString text(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+Outcome write(ui::Context& ctx, const db::RowGuard* guard, const QVariant& key,
+              const std::function<QVariant(const QString&)>& read, const std::function<db::Result()>& statement,
+              db::Result* written)
+{
+    db::Transaction tx = ctx.db.transaction();
+    if (!tx.started()) {
+        ctx.prompter.error(tx.error());
+        return Outcome::Failed;
+    }
+    if (guard) {
+        db::Stored stored = db::Stored::Same;
+        const db::Result check = db::checkStored(ctx.db, *guard, key, read, stored);
+        if (!check) {
+            ui::showWriteFailure(ctx, check);
+            return check.uncertain ? Outcome::Reread : Outcome::Failed;
+        }
+        if (stored != db::Stored::Same) {
+            tx.rollback();
+            ctx.prompter.warning(stored == db::Stored::Gone ? ui::goneText(ctx.session)
+                                                            : ui::changedElsewhereText(ctx.session));
+            return Outcome::Reread;
+        }
+    }
+    const db::Result r = tx.finish(statement());
+    if (!r) {
+        ui::showWriteFailure(ctx, r);
+        return r.uncertain ? Outcome::Reread : Outcome::Failed;
+    }
+    if (written)
+        *written = r;
+    return Outcome::Written;
+}
+
+QWidget* DateCellDelegate::makeEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(kFormat);
+    return picker;
+}
+
+void DateCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* picker = qobject_cast<QDateEdit*>(editor);
+    if (!picker)
+        return CellDelegate::setEditorData(editor, index);
+    const QVariant v = index.data(Qt::EditRole);
+    QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString(), Qt::ISODate);
+    picker->setDate(d.isValid() ? d : QDate::currentDate());
+}
+
+void DateCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* picker = qobject_cast<QDateEdit*>(editor);
+    if (!picker)
+        return CellDelegate::setModelData(editor, model, index);
+    model->setData(index, picker->date().toString(Qt::ISODate), Qt::EditRole);
+}
+
+void DateCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const
+{
+    // Two pixels in from the cell's corner, the cell's own size.
+    editor->setGeometry(QRect(option.rect.topLeft() + QPoint(2, 2), option.rect.size()));
+}
+
+} // namespace dz::subtab
