@@ -105,6 +105,11 @@ int main(int argc, char** argv)
     std::sort(prod.begin(), prod.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
     const Run p = prod[prod.size() / 2];
     const Run r = timed(db, reference);
+    // Where the production time goes, table by table.
+    const Run pp = timed(db, [&] { p1 = stats::playerTables(db, f); });
+    const Run pg = timed(db, [&] { g1 = stats::goalieTable(db, f, locale); });
+    const Run pt = timed(db, [&] { t1 = stats::teamTable(db, teams); });
+    std::printf("production by table: players %.1f ms, goalkeepers %.1f ms, teams %.1f ms\n", pp.ms, pg.ms, pt.ms);
     const bool same = p1.points == p2.points && p1.penalties == p2.penalties && g1.table == g2.table &&
                       t1.table == t2.table;
     std::printf("rows: %zu scoring, %zu penalty, %zu goalkeeper, %zu club; production %s the reference\n",
