@@ -100,6 +100,14 @@ public:
         setRenderHint(QPainter::Antialiasing);
         setMinimumWidth(360);
         chart()->legend()->hide();
+        // One pair of axes for the chart's life: axes removed and added on every refill leave their old
+        // labels drawn over the new ones.
+        m_x = new QBarCategoryAxis(this);
+        m_x->setLabelsAngle(-60);
+        chart()->addAxis(m_x, Qt::AlignBottom);
+        m_y = new QValueAxis(this);
+        m_y->setLabelFormat(QStringLiteral("%.0f"));
+        chart()->addAxis(m_y, Qt::AlignLeft);
         connect(model, &QAbstractItemModel::modelReset, this, &StatChart::rebuild);
         rebuild();
     }
@@ -109,8 +117,8 @@ private:
     {
         QChart* c = chart();
         c->removeAllSeries();
-        for (QAbstractAxis* axis : c->axes())
-            c->removeAxis(axis);
+        m_x->clear();
+        m_y->setRange(0, 1);
         const stats::Table& t = m_model->table();
         const int valueCol = t.fieldIndex(m_field);
         const int nameCol = qMax(t.fieldIndex(QStringLiteral("Ime Igraca")), t.fieldIndex(QStringLiteral("Ekipa")) *
@@ -132,21 +140,17 @@ private:
         auto* series = new QBarSeries;
         series->append(set);
         c->addSeries(series);
-        auto* x = new QBarCategoryAxis;
-        x->append(names);
-        x->setLabelsAngle(-60);
-        c->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        auto* y = new QValueAxis;
-        y->setRange(0, top > 0 ? top * 1.1 : 1);
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        c->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
+        m_x->append(names);
+        series->attachAxis(m_x);
+        m_y->setRange(0, top > 0 ? top * 1.1 : 1);
+        series->attachAxis(m_y);
     }
 
     StatModel* m_model;
     QString m_field;
     int m_rows;
+    QBarCategoryAxis* m_x = nullptr;
+    QValueAxis* m_y = nullptr;
 };
 
 QString preparing(const Session& s)
