@@ -37,23 +37,11 @@ MedicalPage::MedicalPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent),
         {QStringLiteral("Sposoban"), Lng::Sposoban}, {QStringLiteral("VaziOd"), Lng::VaziOd},
         {QStringLiteral("VaziDo"), Lng::VaziDo}, {QStringLiteral("Napomena"), Lng::Napomena},
     };
-    QList<ui::GridColumn> gridColumns;
-    for (const auto& [field, title] : columns) {
-        ui::GridColumn c;
-        c.field = field;
-        c.check = field == QLatin1String("Sposoban");
-        gridColumns << c;
-    }
-    m_table->setColumns(gridColumns);
-    m_grid = new QTableView;
-    m_grid->setObjectName(QStringLiteral("DBGridLekarski"));
-    m_table->attachGrid(m_grid);
-    m_grid->verticalHeader()->hide();
+    m_grid = subtab::makeGrid(*m_table, m_captions, QStringLiteral("DBGridLekarski"), columns,
+                              {QStringLiteral("Sposoban")});
     auto* dates = new subtab::DateCellDelegate(m_grid);
     m_grid->setItemDelegateForColumn(kFromColumn, dates);
     m_grid->setItemDelegateForColumn(kUntilColumn, dates);
-    for (int c = 0; c < columns.size(); ++c)
-        m_captions.addTitle(m_table->model(), c, columns.at(c).second);
 
     auto readOnly = [this](const QString& name) {
         auto* label = new QLabel(this);

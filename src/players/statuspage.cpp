@@ -103,23 +103,10 @@ StatusPage::StatusPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m
     };
     const QStringList flags{QStringLiteral("Sposoban"), QStringLiteral("PolisaOsiguranja"),
                             QStringLiteral("Suspendovan"), QStringLiteral("Stranac"), QStringLiteral("Aktivan")};
-    QList<ui::GridColumn> gridColumns;
-    for (const auto& [field, title] : columns) {
-        ui::GridColumn c;
-        c.field = field;
-        c.check = flags.contains(field);
-        gridColumns << c;
-    }
-    m_table->setColumns(gridColumns);
-    m_grid = new QTableView;
-    m_grid->setObjectName(QStringLiteral("DBGridStatus"));
-    m_table->attachGrid(m_grid);
+    m_grid = subtab::makeGrid(*m_table, m_captions, QStringLiteral("DBGridStatus"), columns, flags);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
     m_grid->setItemDelegateForColumn(4, new SelectionDelegate(*m_table, ctx.session, m_grid));
-    for (int c = 0; c < columns.size(); ++c)
-        m_captions.addTitle(m_table->model(), c, columns.at(c).second);
 
     auto readOnly = [this](const QString& name) {
         auto* label = new QLabel(this);

@@ -1,11 +1,35 @@
 #include "players/subtabsupport.h"
 
+#include "ui/captions.h"
+#include "ui/recordtable.h"
 #include "ui/savefailure.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLineEdit>
 
 namespace dz::subtab {
+
+QTableView* makeGrid(ui::RecordTable& table, ui::Captions& captions, const QString& objectName,
+                     const QList<QPair<QString, Lng::Text>>& columns, const QStringList& flags)
+{
+    QList<ui::GridColumn> gridColumns;
+    for (const auto& [field, title] : columns) {
+        ui::GridColumn c;
+        c.field = field;
+        c.check = flags.contains(field);
+        gridColumns << c;
+    }
+    table.setColumns(gridColumns);
+    auto* grid = new QTableView;
+    grid->setObjectName(objectName);
+    table.attachGrid(grid);
+    grid->verticalHeader()->hide();
+    for (int c = 0; c < columns.size(); ++c)
+        captions.addTitle(table.model(), c, columns.at(c).second);
+    return grid;
+}
 
 namespace {
 const QString kFormat = QStringLiteral("dd.MM.yyyy");

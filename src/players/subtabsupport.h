@@ -3,11 +3,17 @@
 #include "db/tablestatements.h"
 #include "ui/celldelegate.h"
 #include "ui/context.h"
+#include "lang/lng.h"
+
+#include <QList>
+#include <QPair>
 
 #include <QDate>
 #include <QDateEdit>
 #include <QString>
 #include <functional>
+
+class QTableView;
 
 class QLabel;
 class QWidget;
@@ -23,7 +29,17 @@ struct PanelPlayer {
     QString lastStatus;  // day and user of the registration's write
 };
 
+namespace ui {
+class Captions;
+class RecordTable;
+} // namespace ui
+
 namespace subtab {
+
+// The sub-tab's list grid: the record table's columns (the flag fields as check boxes), the grid view under
+// its name, and the column titles from the named texts, set again on every language change.
+QTableView* makeGrid(ui::RecordTable& table, ui::Captions& captions, const QString& objectName,
+                     const QList<QPair<QString, Lng::Text>>& columns, const QStringList& flags);
 
 // A date picker that can show nothing while it still holds a date ("dd.MM.yyyy" otherwise).
 class DatePicker : public QDateEdit {

@@ -42,23 +42,11 @@ TransferPage::TransferPage(ui::Context& ctx, TransferDialog& dialog, QWidget* pa
         {QStringLiteral("TransfDo"), Lng::VaziDo},
         {QStringLiteral("Napomena"), Lng::Napomena},
     };
-    QList<ui::GridColumn> gridColumns;
-    for (const auto& [field, title] : columns) {
-        ui::GridColumn c;
-        c.field = field;
-        c.check = field == QLatin1String("OdlazniTransfer");
-        gridColumns << c;
-    }
-    m_table->setColumns(gridColumns);
-    m_grid = new QTableView;
-    m_grid->setObjectName(QStringLiteral("DBGridTransfer"));
-    m_table->attachGrid(m_grid);
-    m_grid->verticalHeader()->hide();
+    m_grid = subtab::makeGrid(*m_table, m_captions, QStringLiteral("DBGridTransfer"), columns,
+                              {QStringLiteral("OdlazniTransfer")});
     auto* dates = new subtab::DateCellDelegate(m_grid);
     m_grid->setItemDelegateForColumn(kFromColumn, dates);
     m_grid->setItemDelegateForColumn(kUntilColumn, dates);
-    for (int c = 0; c < columns.size(); ++c)
-        m_captions.addTitle(m_table->model(), c, columns.at(c).second);
     m_navigator = new ui::Navigator(QStringLiteral("DBNavigatorTransfer"),
                                     {ui::NavAction::Delete, ui::NavAction::Post, ui::NavAction::Cancel,
                                      ui::NavAction::Refresh});
