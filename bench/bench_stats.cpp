@@ -51,6 +51,9 @@ int main(int argc, char** argv)
     size.goalsPerMatch = 10;
     size.penaltiesPerMatch = 10;
     size.seasons = size.leagues = size.selections = 1;
+    // Clean game sheets, as a filed season holds them: with the generator's flaws every club has some
+    // match without points and the standings would be empty.
+    size.flaws = false;
 
     db::Database db(db::ConnectionSettings::forEdition(builtEdition()), QStringLiteral("bench_stats"));
     if (!db.open()) {

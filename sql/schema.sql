@@ -388,7 +388,9 @@ CREATE TABLE IF NOT EXISTS game_spisakigraca (
   Broj       VARCHAR(10) NULL,
   KEY ix_spisak_utakmica (IdUtakmice),
   KEY ix_spisak_igrac (IdIgrac),
-  KEY ix_spisak_pozicija (Pozicija)
+  KEY ix_spisak_pozicija (Pozicija),
+  -- covers the roster of the statistics: matches -> players without reading the rows
+  KEY ix_spisak_roster (IdUtakmice, IdIgrac, Pozicija, ImeIgrac)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS game_golovi (
@@ -453,3 +455,7 @@ CREATE TABLE IF NOT EXISTS game_odbrane (
   KEY ix_odbrane_b1 (IdGKB1),
   KEY ix_odbrane_b2 (IdGKB2)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Indexes added after databases were first created from this file. Each statement is a no-op where
+-- the index exists already.
+ALTER TABLE game_spisakigraca ADD KEY IF NOT EXISTS ix_spisak_roster (IdUtakmice, IdIgrac, Pozicija, ImeIgrac);

@@ -133,18 +133,18 @@ GoalieTable goalieTable(db::Database& db, const Filter& f, const QLocale& locale
 {
     GoalieTable out = emptyTable();
     const db::Params params = rosterParams(f);
-    const QString with = QStringLiteral("WITH r AS (") + rosterSql(f, true) + QStringLiteral(") ");
     progress.start(3);
     const db::Result roster = db.run(rosterSql(f, true), params);
     progress.advance();
+    // The per-match and per-slot rows are read for every goalkeeper and matched to the roster here:
+    // both tables are small next to the roster, and a join with the roster would evaluate it again.
     // Per-match playing times in the order the sums take them: side A before side B, by row key.
     const db::Result sides =
-        roster ? db.run(with + QStringLiteral("SELECT r.IdIgrac AS k, 0 AS side, sg.Id, sg.MinA AS M, sg.GAA AS GA"
-                                              " FROM r JOIN game_statgolman sg ON sg.IdGKA = r.IdIgrac"
-                                              " UNION ALL SELECT r.IdIgrac, 1, sg.Id, sg.MinB, sg.GAB"
-                                              " FROM r JOIN game_statgolman sg ON sg.IdGKB = r.IdIgrac"
-                                              " ORDER BY k, side, Id"),
-                        params)
+        roster ? db.run(QStringLiteral("SELECT sg.IdGKA AS k, 0 AS side, sg.Id, sg.MinA AS M, sg.GAA AS GA"
+                                       " FROM game_statgolman sg WHERE sg.IdGKA IS NOT NULL"
+                                       " UNION ALL SELECT sg.IdGKB, 1, sg.Id, sg.MinB, sg.GAB"
+                                       " FROM game_statgolman sg WHERE sg.IdGKB IS NOT NULL"
+                                       " ORDER BY k, side, Id"))
                : roster;
     progress.advance();
     // Shots and goals per goalkeeper and slot, summed up to the first row with a missing figure (its
@@ -153,13 +153,13 @@ GoalieTable goalieTable(db::Database& db, const Filter& f, const QLocale& locale
     for (int i = 0; i < 4; ++i) {
         if (i)
             slotSql += QStringLiteral(" UNION ALL ");
-        slotSql += QStringLiteral("SELECT r.IdIgrac AS k, %1 AS slot, od.Id, od.GK%2Sutevi AS shots, od.GK%2Golovi AS goals"
-                                " FROM r JOIN game_odbrane od ON od.IdGK%2 = r.IdIgrac WHERE od.Trecina <> 'Total'")
+        slotSql += QStringLiteral("SELECT od.IdGK%2 AS k, %1 AS slot, od.Id, od.GK%2Sutevi AS shots, od.GK%2Golovi AS goals"
+                                " FROM game_odbrane od WHERE od.IdGK%2 IS NOT NULL AND od.Trecina <> 'Total'")
                      .arg(i)
                      .arg(QLatin1String(SlotNames[i]));
     }
     const db::Result saves =
-        sides ? db.run(with.chopped(1) + QStringLiteral(", o AS (") + slotSql +
+        sides ? db.run(QStringLiteral("WITH o AS (") + slotSql +
                            QStringLiteral("), b AS (SELECT o.*, MIN(CASE WHEN o.shots IS NULL OR o.goals IS NULL"
                                           " THEN o.Id END) OVER (PARTITION BY o.k, o.slot) AS firstBad FROM o)"
                                           " SELECT k, slot,"
@@ -167,8 +167,7 @@ GoalieTable goalieTable(db::Database& db, const Filter& f, const QLocale& locale
                                           " END), 0) AS SIGNED) AS shots,"
                                           " CAST(COALESCE(SUM(CASE WHEN firstBad IS NULL OR Id < firstBad THEN goals"
                                           " END), 0) AS SIGNED) AS goals,"
-                                          " MAX(firstBad IS NOT NULL) AS bad FROM b GROUP BY k, slot ORDER BY k, slot"),
-                       params)
+                                          " MAX(firstBad IS NOT NULL) AS bad FROM b GROUP BY k, slot"))
               : sides;
     progress.advance();
     out.status = saves;

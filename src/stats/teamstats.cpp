@@ -102,21 +102,31 @@ TeamTable teamTable(db::Database& db, const Filter& f, const Progress& progress)
     const auto sum = [](const QString& cond, const QString& value) {
         return QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0) AS SIGNED)").arg(cond, value);
     };
-    const QString home = QStringLiteral("u.Domacin = t.TimID"), away = QStringLiteral("u.Gost = t.TimID");
+    const QString matchCols = QStringLiteral("m.WIN, m.LOST, m.OVTW, m.OVTL, m.PointHOME, m.PointAWAY, m.Domacin,"
+                                             " m.Gost, m.RezDom, m.RezGosti");
+    const QString home = QStringLiteral("u.Domacin = u.c"), away = QStringLiteral("u.Gost = u.c");
     const QString sql =
-        QStringLiteral("SELECT t.TimID, t.Naziv, COUNT(*) AS Games, ") + sum(QStringLiteral("u.WIN = t.TimID"), "1") +
-        QStringLiteral(" AS W, ") + sum(QStringLiteral("u.OVTW = t.TimID"), "1") + QStringLiteral(" AS WO, ") +
-        sum(QStringLiteral("u.LOST = t.TimID"), "1") + QStringLiteral(" AS L, ") +
-        sum(QStringLiteral("u.OVTL = t.TimID"), "1") + QStringLiteral(" AS LO, ") +
+        QStringLiteral("SELECT t.TimID, t.Naziv, COUNT(*) AS Games, ") + sum(QStringLiteral("u.WIN = u.c"), "1") +
+        QStringLiteral(" AS W, ") + sum(QStringLiteral("u.OVTW = u.c"), "1") + QStringLiteral(" AS WO, ") +
+        sum(QStringLiteral("u.LOST = u.c"), "1") + QStringLiteral(" AS L, ") +
+        sum(QStringLiteral("u.OVTL = u.c"), "1") + QStringLiteral(" AS LO, ") +
         sum(home, QStringLiteral("u.PointHOME")) + QStringLiteral(" + ") + sum(away, QStringLiteral("u.PointAWAY")) +
         QStringLiteral(" AS Points, ") + sum(home, QStringLiteral("u.RezDom")) + QStringLiteral(" + ") +
         sum(away, QStringLiteral("u.RezGosti")) + QStringLiteral(" AS GF, ") + sum(home, QStringLiteral("u.RezGosti")) +
         QStringLiteral(" + ") + sum(away, QStringLiteral("u.RezDom")) + QStringLiteral(" AS GA, ") +
-        sum(QStringLiteral("(u.Domacin = t.TimID AND (u.PointHOME IS NULL OR u.RezDom IS NULL OR u.RezGosti IS NULL))"
-                           " OR (u.Gost = t.TimID AND (u.PointAWAY IS NULL OR u.RezGosti IS NULL OR u.RezDom IS NULL))"),
+        sum(QStringLiteral("(u.Domacin = u.c AND (u.PointHOME IS NULL OR u.RezDom IS NULL OR u.RezGosti IS NULL))"
+                           " OR (u.Gost = u.c AND (u.PointAWAY IS NULL OR u.RezGosti IS NULL OR u.RezDom IS NULL))"),
             "1") +
-        QStringLiteral(" AS Bad FROM `timovi` t INNER JOIN `utakmice` u ON (u.Domacin = t.TimID OR u.Gost = t.TimID)"
-                       " AND u.SezonaID = :IdSezona AND u.Selekcija = :IdSelekcija AND u.Liga = :IdLiga"
+        // Each match once per club it involves: as the home club, and as the away club unless that is
+        // the home club too. Only the columns summed are taken (the match row holds the game sheet's PDF).
+        QStringLiteral(" AS Bad FROM (SELECT m.Domacin AS c, ") + matchCols +
+        QStringLiteral(" FROM `utakmice` m WHERE m.Domacin IS NOT NULL"
+                       " AND m.SezonaID = :IdSezona AND m.Selekcija = :IdSelekcija AND m.Liga = :IdLiga"
+                       " UNION ALL SELECT m.Gost, ") + matchCols +
+        QStringLiteral(" FROM `utakmice` m WHERE m.Gost IS NOT NULL"
+                       " AND NOT (m.Gost <=> m.Domacin)"
+                       " AND m.SezonaID = :IdSezona AND m.Selekcija = :IdSelekcija AND m.Liga = :IdLiga) u"
+                       " INNER JOIN `timovi` t ON t.TimID = u.c"
                        " WHERE t.Naziv LIKE :Naziv GROUP BY t.TimID, t.Naziv ORDER BY t.TimID");
     const db::Result r = db.run(sql, p);
     out.status = r;
