@@ -3,6 +3,8 @@
 #include "tableout.h"
 
 #include "db/matchdaystatements.h"
+#include "reports/checkreports.h"
+#include "reports/render.h"
 
 #include <QTextStream>
 
@@ -11,8 +13,6 @@ namespace {
 int run(const QCommandLineParser& p, const QStringList&)
 {
     using namespace dz;
-    if (p.isSet(QStringLiteral("pdf")))
-        return cli::fail(QStringLiteral("--pdf is not available yet"), 1);
     bool ok = false;
     const int team = p.value(QStringLiteral("team")).toInt(&ok);
     if (!ok || team <= 0)
@@ -39,10 +39,23 @@ int run(const QCommandLineParser& p, const QStringList&)
         table.rows.push_back(db::matchDayCells(e, language));
         barred += e.verdict.mayPlay ? 0 : 1;
     }
-    const QString error = cli::writeTable(p, table);
-    if (!error.isEmpty())
-        return cli::fail(error);
-    if (!cli::tableOnStdout(p))
+    const bool pdf = p.isSet(QStringLiteral("pdf"));
+    if (pdf) {
+        const reports::Report printed = reports::tableReport(reports::eligibilitySpec(report, language));
+        const reports::Document doc = printed.prepare();
+        QString error = doc.error;
+        if (error.isEmpty() && !reports::exportPdf(doc, p.value(QStringLiteral("pdf")), &error))
+            return cli::fail(error);
+        if (!error.isEmpty())
+            return cli::fail(error);
+    }
+    // The table goes where --csv / --xlsx say; with only --pdf, nowhere else.
+    if (!pdf || p.isSet(QStringLiteral("csv")) || p.isSet(QStringLiteral("xlsx"))) {
+        const QString error = cli::writeTable(p, table);
+        if (!error.isEmpty())
+            return cli::fail(error);
+    }
+    if (pdf ? p.value(QStringLiteral("csv")) != QLatin1String("-") : !cli::tableOnStdout(p))
         QTextStream(stdout) << report.team << ", " << day.toString(Qt::ISODate) << " (" << report.seasonName
                             << "): " << report.players.size() << " players, " << barred << " may not play"
                             << Qt::endl;
@@ -59,7 +72,7 @@ dz::cli::Registrar reg{
          p.addOption({QStringLiteral("csv"), QStringLiteral("CSV file, - for standard output"),
                       QStringLiteral("FILE")});
          p.addOption({QStringLiteral("xlsx"), QStringLiteral("spreadsheet file"), QStringLiteral("FILE")});
-         p.addOption({QStringLiteral("pdf"), QStringLiteral("PDF file (not available yet)"), QStringLiteral("FILE")});
+         p.addOption({QStringLiteral("pdf"), QStringLiteral("PDF file: the printed list"), QStringLiteral("FILE")});
      },
      run}};
 

@@ -47,6 +47,7 @@ private slots:
     void eligibility_data();
     void eligibility();
     void eligibilityToFile();
+    void eligibilityPdf();
     void expiring();
     void duplicates();
 };
@@ -64,8 +65,9 @@ void TestChecksCli::eligibility_data()
                                        << QStringList{"Hadzic,Hana", "YES"};
     QTest::newRow("one selection") << QStringList{"--team", "1", "--date", "2026-03-15", "--selection", "2"} << 3
                                    << QStringList{"Filipovic", "Unfit; No insurance; No photo; No licence number"};
-    QTest::newRow("pdf not yet") << QStringList{"--team", "1", "--date", "2026-03-15", "--pdf", "x.pdf"} << 1
-                                 << QStringList{"not available yet"};
+    QTest::newRow("pdf to an unwritable place")
+        << QStringList{"--team", "1", "--date", "2026-03-15", "--pdf", "/nonexistent-dir/x.pdf"} << 1
+        << QStringList{"/nonexistent-dir/x.pdf"};
     QTest::newRow("unknown team") << QStringList{"--team", "99", "--date", "2026-03-15"} << 1
                                   << QStringList{"no team with id 99"};
     QTest::newRow("bad date") << QStringList{"--team", "1", "--date", "15.3.2026"} << 2 << QStringList{"--date"};
@@ -109,6 +111,34 @@ void TestChecksCli::eligibilityToFile()
     QVERIFY2(rows.at(2).startsWith("2,Bojic,Boris,") && rows.at(2).trimmed().endsWith(",HK Sever,U18,NO,Medical "
                                                                                       "expired"),
              qPrintable(rows.at(2)));
+}
+
+void TestChecksCli::eligibilityPdf()
+{
+    test::TestDb db(QStringLiteral("cli_elig_pdf"));
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    QCOMPARE(test::loadChecksFixture(db), QString());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("elig.pdf");
+    const Run r = runCli(db, {"eligibility", "--team", "1", "--date", "2026-03-15", "--pdf", pdf});
+    QCOMPARE(r.status, 3);
+    QVERIFY2(r.out.contains("7 players, 5 may not play"), qPrintable(r.out + r.err));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    // (NFKC: the PDF's text may carry ligatures such as "ﬁ")
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+    // Every player of the club is listed with his reasons, as the CSV lists them.
+    const Run csv = runCli(db, {"eligibility", "--team", "1", "--date", "2026-03-15", "--csv", "-"});
+    const QStringList rows = csv.out.split('\n', Qt::SkipEmptyParts).mid(1);
+    QCOMPARE(rows.size(), 7);
+    QVERIFY2(page.contains(QStringLiteral("Eligibility on 15.03.2026")), qPrintable(page));
+    for (const QString& row : rows) {
+        const QStringList cells = row.trimmed().split(',');
+        QVERIFY2(page.contains(cells.at(1)), qPrintable(cells.at(1) + " not in: " + page));
+        for (const QString& reason : cells.last().split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            QVERIFY2(page.contains(reason), qPrintable(reason + " not in: " + page));
+    }
 }
 
 void TestChecksCli::expiring()
