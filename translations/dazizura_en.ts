@@ -560,6 +560,10 @@
         <source>Data Export</source>
         <translation>Data Export</translation>
     </message>
+    <message>
+        <source>Pravo nastupa na dan…</source>
+        <translation>Eligibility on…</translation>
+    </message>
 </context>
 <context>
     <name>dz::LoginPanel</name>
@@ -629,6 +633,10 @@
     <message>
         <source>&amp;About...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Prikazi spisak</source>
+        <translation>Show the list</translation>
     </message>
 </context>
 <context>
@@ -908,6 +916,10 @@
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message>
+        <source>Moguci duplikati…</source>
+        <translation>Likely duplicates…</translation>
+    </message>
 </context>
 <context>
     <name>dz::PlayersTab</name>
@@ -970,6 +982,10 @@
     <message>
         <source>Delete Image</source>
         <translation>Delete Image</translation>
+    </message>
+    <message>
+        <source>Pravo nastupa na dan…</source>
+        <translation>Eligibility on…</translation>
     </message>
 </context>
 <context>
@@ -1461,6 +1477,86 @@
     <message>
         <source>Lozinke Nisu Iste</source>
         <translation>Passwords are NOT the same</translation>
+    </message>
+</context>
+<context>
+    <name>dz::checks::DuplicatesDialog</name>
+    <message>
+        <source>Moguci duplikati igraca</source>
+        <translation>Likely duplicate players</translation>
+    </message>
+    <message>
+        <source>Isto ime posle uklanjanja dijakritika ili skoro isto, isti datum rodjenja ili zamenjeni dan i mesec</source>
+        <translation>Same name once diacritics are set aside, or nearly the same; same birth date, or its day and month swapped</translation>
+    </message>
+    <message>
+        <source>Osvezi</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>dz::checks::EligibilityDialog</name>
+    <message>
+        <source>Pravo nastupa na dan…</source>
+        <translation>Eligibility on…</translation>
+    </message>
+    <message>
+        <source>Prikazi</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Selekcija</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Datum utakmice</source>
+        <translation>Match day</translation>
+    </message>
+    <message>
+        <source>(sve)</source>
+        <translation>(all)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::checks::ExpiryDialog</name>
+    <message>
+        <source>Isticanje lekarskih pregleda i kartica</source>
+        <translation>Expiring medicals and cards</translation>
+    </message>
+    <message>
+        <source>Prikazi</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Ekipa</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Dana unapred</source>
+        <translation>Days ahead</translation>
+    </message>
+    <message>
+        <source>(sve)</source>
+        <translation>(all)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::checks::ListDialog</name>
+    <message>
+        <source>Stampaj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Izvoz podataka</source>
+        <translation>Data Export</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

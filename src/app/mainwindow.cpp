@@ -4,6 +4,7 @@
 #include "app/loginpanel.h"
 #include "app/seasons.h"
 #include "app/userstab.h"
+#include "checks/expirydialog.h"
 #include "lang/language.h"
 #include "matches/gamesheetstab.h"
 #include "matches/statisticstab.h"
@@ -93,6 +94,20 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     m_login->hide();
     statusBar()->setObjectName(QStringLiteral("StatusBarLogin"));
     statusBar()->setSizeGripEnabled(false);
+    m_radar = new QPushButton(statusBar());
+    m_radar->setObjectName(QStringLiteral("BtnRadar"));
+    m_radar->setFlat(true);
+    m_radar->setCursor(Qt::PointingHandCursor);
+    m_radar->setStyleSheet(QStringLiteral("QPushButton { color: #a01818; font-weight: bold; border: none; padding: 0 8px; }"
+                                          "QPushButton:hover { text-decoration: underline; }"));
+    m_radar->hide();
+    statusBar()->addPermanentWidget(m_radar);
+    connect(m_radar, &QPushButton::clicked, this, [this] {
+        checks::ExpiryDialog dlg(*m_ctx, this);
+        dlg.refresh();
+        dlg.run();
+        refreshRadar();
+    });
 
     // 5. edition-dependent settings
     setWindowTitle(QString::fromLatin1(m_session.info().windowCaption));
@@ -107,7 +122,11 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     m_seasons = std::make_unique<Seasons>(*m_ctx, *this);
     m_loginController = std::make_unique<LoginController>(*this);
     connect(m_login, &LoginPanel::loginRequested, this, [this] { m_loginController->login(); });
-    connect(m_seasonList, &QComboBox::currentIndexChanged, this, [this](int) { m_seasons->changeSeason(); });
+    connect(m_seasonList, &QComboBox::currentIndexChanged, this, [this](int) {
+        m_seasons->changeSeason();
+        if (m_session.mg_Ulogovan)
+            refreshRadar();
+    });
     // A lost connection shows in the status line until a statement gets through again.
     const auto lostText = [this] {
         return m_session.msg(QStringLiteral("Veza sa bazom je prekinuta — ponovno povezivanje…"),
@@ -316,7 +335,16 @@ void MainWindow::showWorkingScreen()
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     layoutOverlays();
+    refreshRadar();
     repaint();
+}
+
+void MainWindow::refreshRadar()
+{
+    const QString line = checks::radarText(*m_ctx);
+    m_radar->setText(line);
+    m_radar->setToolTip(line.isEmpty() ? QString() : tr("Prikazi spisak"));
+    m_radar->setVisible(!line.isEmpty());
 }
 
 void MainWindow::setStatusText(const QString& text)

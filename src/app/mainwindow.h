@@ -54,6 +54,10 @@ public:
     void showWorkingScreen();
     void setStatusText(const QString& text);
     QString statusText() const;
+    // The expiry radar's line beside the status line: read again after login and a season change,
+    // hidden when nothing is due. A click opens the list.
+    void refreshRadar();
+    QPushButton* radarButton() const { return m_radar; }
 
     void setInterfaceLanguage(int index);
     void retranslate();
@@ -85,6 +89,7 @@ private:
     QLabel* m_languageCaption = nullptr;
     QComboBox* m_languageList = nullptr;
     QPushButton* m_languageButton = nullptr;
+    QPushButton* m_radar = nullptr;
     ui::PageControl* m_pages = nullptr;
     QList<ui::TabPage*> m_tabs;
     LoginPanel* m_login = nullptr;

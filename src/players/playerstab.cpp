@@ -1,5 +1,6 @@
 #include "players/playerstab.h"
 
+#include "checks/eligibilitydialog.h"
 #include "core/eligibility.h"
 #include "db/asyncquery.h"
 #include "db/photostatements.h"
@@ -10,6 +11,7 @@
 #include "players/transferdialog.h"
 #include "players/transferpage.h"
 #include "ui/gridfontsize.h"
+#include "ui/idcombo.h"
 #include "ui/pagecontrol.h"
 #include "ui/picturegroup.h"
 #include "ui/recordset.h"
@@ -90,6 +92,11 @@ PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
     }
     form->addWidget(m_group, 1, 4);
     form->addWidget(refreshButton, 1, 5);
+    auto* eligibilityButton = new QPushButton(search);
+    eligibilityButton->setObjectName(QStringLiteral("ButtPravoNastupa"));
+    setCaption(eligibilityButton, QT_TR_NOOP("Pravo nastupa na dan…"));
+    form->addWidget(eligibilityButton, 1, 6);
+    connect(eligibilityButton, &QPushButton::clicked, this, &PlayersTab::openEligibility);
 
     // The registry list with its signals.
     m_model = new PlayerListModel(this);
@@ -263,6 +270,13 @@ PlayersTab::PlayersTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
 }
 
 PlayersTab::~PlayersTab() = default;
+
+void PlayersTab::openEligibility()
+{
+    checks::EligibilityDialog dlg(ctx(), this);
+    dlg.preset(ui::comboId(m_club), ui::comboId(m_selectionShort), QDate::currentDate());
+    dlg.run();
+}
 
 QString PlayersTab::caption() const
 {

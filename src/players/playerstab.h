@@ -58,6 +58,9 @@ public:
     // Whether a list statement is still on its way.
     bool loading() const;
 
+    // "Pravo nastupa na dan…": the match-day list of the club and selection the search box names.
+    void openEligibility();
+
     // Loads the player panel for a row as a click on it does (all = false: as entering a column does).
     void selectRow(int row, bool all = true);
     int selectedPlayer() const { return m_selectedPlayer; }

@@ -1,5 +1,6 @@
 #include "registry/licencetab.h"
 
+#include "checks/eligibilitydialog.h"
 #include "reports/licenceprint.h"
 
 #include "core/licencesignals.h"
@@ -178,9 +179,16 @@ LicenceTab::LicenceTab(ui::Context& context, QWidget* parent) : ui::TabPage(cont
     m_export = new QPushButton(this);
     m_export->setObjectName(QStringLiteral("BitBtnLicencaExport"));
     setCaption(m_export, QT_TR_NOOP("Data Export"));
+    auto* eligibility = new QPushButton(this);
+    eligibility->setObjectName(QStringLiteral("BitBtnLicencaPravoNastupa"));
+    eligibility->setMinimumSize(120, 40);
+    setCaption(eligibility, QT_TR_NOOP("Pravo nastupa na dan…"));
+    connect(eligibility, &QPushButton::clicked, this, &LicenceTab::openEligibility);
     auto* side = new QVBoxLayout;
     side->addWidget(m_print);
     side->addWidget(m_export);
+    side->addSpacing(12);
+    side->addWidget(eligibility);
     side->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -246,6 +254,13 @@ bool LicenceTab::search()
     // An empty list after a failed read would look like "nobody registered".
     reportFailure(r);
     return found;
+}
+
+void LicenceTab::openEligibility()
+{
+    checks::EligibilityDialog dlg(ctx(), this);
+    dlg.preset(ui::comboId(m_team), 0, QDate::currentDate());
+    dlg.run();
 }
 
 void LicenceTab::exportList()

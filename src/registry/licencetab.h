@@ -46,6 +46,9 @@ public:
     LicenceModel* model() const { return m_model; }
     QTableView* grid() const { return m_grid; }
 
+    // "Pravo nastupa na dan…" for the club the search names.
+    void openEligibility();
+
 private:
     void exportList();
     void print();

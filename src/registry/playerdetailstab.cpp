@@ -1,5 +1,7 @@
 #include "registry/playerdetailstab.h"
 
+#include "checks/duplicatesdialog.h"
+#include "db/duplicatestatements.h"
 #include "reports/licenceprint.h"
 
 #include "db/photostatements.h"
@@ -253,8 +255,14 @@ PlayerDetailsTab::PlayerDetailsTab(ui::Context& context, QWidget* parent)
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(m_gridSr, 1);
     listRow->addWidget(m_gridEn, 1);
+    auto* duplicates = new QPushButton(this);
+    duplicates->setObjectName(QStringLiteral("BitBtnSviDuplikati"));
+    duplicates->setMinimumSize(110, 40);
+    setCaption(duplicates, QT_TR_NOOP("Moguci duplikati…"));
+    connect(duplicates, &QPushButton::clicked, this, &PlayerDetailsTab::openDuplicates);
     auto* printColumn = new QVBoxLayout;
     printColumn->addWidget(m_print);
+    printColumn->addWidget(duplicates);
     printColumn->addStretch(1);
     listRow->addLayout(printColumn);
 
@@ -503,13 +511,34 @@ bool PlayerDetailsTab::checkRecord(bool isNew)
                                     {QStringLiteral("DatumRodjenja"), fieldDate(dateField(QStringLiteral("DatumRodjenja")))}});
     if (!reportFailure(same))
         return false;
-    if (same.rows.isEmpty())
-        return true;
-    // A second player of the same name and birth date is allowed once the user says so.
-    const ui::Answer a = ctx().prompter.message(
-        ui::Icon::Question, ctx().prompter.title(),
-        QStringLiteral("Ovaj podatak vec postoji -- [Ime,Prezime,Datum] --        Nastavi sa unosom igraca?"),
-        ui::Buttons::YesAbort);
+    QString question;
+    if (!same.rows.isEmpty()) {
+        // A second player of the same name and birth date is allowed once the user says so.
+        question = QStringLiteral("Ovaj podatak vec postoji -- [Ime,Prezime,Datum] --        Nastavi sa unosom igraca?");
+    } else {
+        // Also a likely duplicate: the name spelt otherwise (diacritics, Dj/D, a typing slip) or the
+        // birth date's day and month swapped. Asked the same way, with who they are.
+        const db::DuplicateCandidates likely =
+            db::findDuplicates(ctx().db, fields().text(QStringLiteral("Prezime")), fields().text(QStringLiteral("Ime")),
+                               fieldDate(dateField(QStringLiteral("DatumRodjenja"))));
+        if (!likely.ok) {
+            ctx().prompter.error(likely.error);
+            return false;
+        }
+        if (likely.candidates.empty())
+            return true;
+        QStringList who;
+        for (const db::DuplicateCandidate& c : likely.candidates)
+            who << QStringLiteral("%1 %2, %3, %4, %5")
+                       .arg(c.lastName, c.firstName, c.birth.toString(QStringLiteral("dd.MM.yyyy")),
+                            c.team.isEmpty() ? QStringLiteral("-") : c.team,
+                            c.licence.isEmpty() ? QStringLiteral("-") : c.licence);
+        question = session().msg(QStringLiteral("Mozda je ovaj igrac vec upisan:\n%1\n\nNastavi sa unosom igraca?"),
+                                 QStringLiteral("This player may already be registered:\n%1\n\nContinue entering the player?"))
+                       .arg(who.join(QLatin1Char('\n')));
+    }
+    const ui::Answer a =
+        ctx().prompter.message(ui::Icon::Question, ctx().prompter.title(), question, ui::Buttons::YesAbort);
     if (a == ui::Answer::Yes)
         return true;
     m_abortedNew = true;
@@ -524,6 +553,13 @@ bool PlayerDetailsTab::checkRecord(bool isNew)
         },
         Qt::QueuedConnection);
     return false;
+}
+
+void PlayerDetailsTab::openDuplicates()
+{
+    checks::DuplicatesDialog dlg(ctx(), this);
+    dlg.refresh();
+    dlg.run();
 }
 
 db::Result PlayerDetailsTab::writeDates(const QVariant& id)

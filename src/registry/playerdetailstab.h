@@ -34,6 +34,8 @@ public:
     bool refreshList();
     // Fits the shown layout's columns to the texts of its first rows.
     void fitColumns();
+    // "Moguci duplikati…": likely duplicate players across the registry.
+    void openDuplicates();
 
 protected:
     bool checkRecord(bool isNew) override;

@@ -42,7 +42,7 @@ TableReportSpec duplicatesSpec(const db::DuplicatePairs& pairs, int language)
 {
     const bool sr = language == 0;
     TableReportSpec s;
-    s.title = sr ? QStringLiteral("Mogući duplikati igrača") : QStringLiteral("Likely duplicate players");
+    s.title = sr ? QStringLiteral("Moguci duplikati igraca") : QStringLiteral("Likely duplicate players");
     s.subtitle = (sr ? QStringLiteral("Parova: %1") : QStringLiteral("Pairs: %1")).arg(pairs.pairs.size());
     s.columns = db::duplicateColumns(language);
     for (const db::DuplicatePair& p : pairs.pairs)

@@ -39,6 +39,15 @@ void preview(ui::Context& ctx, QWidget* parent, PrintJob& job)
 
 } // namespace
 
+void printReport(ui::Context& ctx, QWidget* parent, const Report& report)
+{
+    PrintJob job;
+    job.outcome = report.isLoaded() ? PrintJob::Ready : PrintJob::Failed;
+    job.error = report.error();
+    job.report = report;
+    preview(ctx, parent, job);
+}
+
 void printLicences(ui::Context& ctx, QWidget* parent, const LicenceSearch& search)
 {
     LicenceSearch s = search;

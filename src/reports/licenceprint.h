@@ -1,11 +1,15 @@
 #pragma once
 
+#include "reports/report.h"
 #include "reports/reportstatements.h"
 #include "ui/context.h"
 
 class QWidget;
 
 namespace dz::reports {
+
+// Previews any report ready to lay out (a printed list) with the same loading panel and messages.
+void printReport(ui::Context& ctx, QWidget* parent, const Report& report);
 
 // "Print" on the licence tab: the edition's licence template over the search (the season comes from
 // the session when the search has none), the league's background, the preview.

@@ -340,6 +340,7 @@ void TestPlayersTab::captionsAndTitles()
         {"LabCBoxSSelekcijaSkraceno", "Selekcija", "Selection"},
         {"CheckBoxGrupisi", "  Grupisi Po Igracu", "Group by Player"},
         {"ButtOsveziIgrace", "Osvezi", "Refresh"},
+        {"ButtPravoNastupa", "Pravo nastupa na dan…", "Eligibility on…"},
         {"GroupBoxSlikaIgraca", "Slika Igraca", "Image of player"},
         {"ButtLoadImage", "Load Image", "Load Image"},
         {"ButtSaveImage", "Save Image", "Save Image"},
@@ -363,7 +364,7 @@ void TestPlayersTab::captionsAndTitles()
             const QString text = qobject_cast<QGroupBox*>(w)   ? static_cast<QGroupBox*>(w)->title()
                                  : qobject_cast<QLabel*>(w)    ? static_cast<QLabel*>(w)->text()
                                                                : static_cast<QAbstractButton*>(w)->text();
-            QCOMPARE(text, QString::fromLatin1(language == 0 ? c.sr : c.en));
+            QCOMPARE(text, QString::fromUtf8(language == 0 ? c.sr : c.en));
         }
         QStringList seen;
         for (int column : shown)

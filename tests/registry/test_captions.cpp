@@ -6,6 +6,8 @@
 #include "registry/clubstab.h"
 #include "registry/codeliststab.h"
 #include "registry/leaguestab.h"
+#include "registry/licencetab.h"
+#include "registry/playerdetailstab.h"
 #include "registry/selectionstab.h"
 #include "ui/captions.h"
 #include "ui/pagecontrol.h"
@@ -98,6 +100,7 @@ private slots:
     void leagues();
     void selections();
     void codeLists();
+    void licenceAndDetailsButtons();
     void saveButtonLooksTheSameEverywhere();
 };
 
@@ -223,6 +226,24 @@ void TestCaptions::codeLists()
         for (int i = 0; i < 4; ++i)
             QCOMPARE(tab.pages()->tabText(i), (language == 0 ? sr : en).at(i));
     }
+}
+
+void TestCaptions::licenceAndDetailsButtons()
+{
+    checkTab<LicenceTab>("cap_lic", QStringLiteral("Stampanje Licence"), QStringLiteral("Print Licences"),
+                         {{"BitBtnLicencaTrazi", "Trazi", "Search"},
+                          {"BitBtnLicencaPrint", "Print", "Print"},
+                          {"BitBtnLicencaExport", "Data Export", "Data Export"},
+                          {"BitBtnLicencaPravoNastupa", "Pravo nastupa na dan…", "Eligibility on…"}},
+                         {});
+    checkTab<PlayerDetailsTab>("cap_details", QStringLiteral("Podaci O Igracima"), QStringLiteral("Players Details"),
+                               {{"BitBtnSviNovi", "Novi Igrac", "New Player"},
+                                {"BitBtnSviIzbrisi", "Izbrisi", "Delete"},
+                                {"BitBtnSviCancel", "Cancel", "Cancel"},
+                                {"BitBtnSviSacuvaj", "Sacuvaj", "Save"},
+                                {"BitBtnSviIgraciPrint", "Print", "Print"},
+                                {"BitBtnSviDuplikati", "Moguci duplikati…", "Likely duplicates…"}},
+                               {});
 }
 
 void TestCaptions::saveButtonLooksTheSameEverywhere()

@@ -68,6 +68,8 @@ private slots:
     void missingInputWritesNothing();
     void namesakeAsksYesOrAbort_data();
     void namesakeAsksYesOrAbort();
+    void likelyDuplicateAsks_data();
+    void likelyDuplicateAsks();
     void datesFollowTheRow();
     void datesWrittenOnSave();
     void emptyPlaceItemWritesZero();
@@ -149,6 +151,53 @@ void TestPlayerDetails::namesakeAsksYesOrAbort()
                                      .arg(tab.editor().currentKey().toInt()))
                      .toString(),
                  QStringLiteral("T7"));
+}
+
+void TestPlayerDetails::likelyDuplicateAsks_data()
+{
+    QTest::addColumn<QString>("ime");
+    QTest::addColumn<QString>("prezime");
+    QTest::addColumn<QDate>("born");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("players");
+    QTest::newRow("day and month swapped, abort") << "Ana" << "Antic" << QDate(2000, 2, 1) << int(ui::Answer::Abort) << true << 2;
+    QTest::newRow("a typing slip, yes") << "Ana" << "Anntic" << QDate(2000, 1, 2) << int(ui::Answer::Yes) << true << 3;
+    QTest::newRow("another birth date: no question") << "Ana" << "Antic" << QDate(2001, 1, 2) << int(ui::Answer::Yes)
+                                                     << false << 3;
+    QTest::newRow("another name on the same day: no question")
+        << "Petar" << "Peric" << QDate(2000, 1, 2) << int(ui::Answer::Yes) << false << 3;
+}
+
+void TestPlayerDetails::likelyDuplicateAsks()
+{
+    QFETCH(QString, ime);
+    QFETCH(QString, prezime);
+    QFETCH(QDate, born);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, players);
+    TabFixture f(QStringLiteral("pd_likely"));
+    REQUIRE_FIXTURE(f);
+    PlayerDetailsTab tab(f.ctx);
+    load(f, tab);
+    typeNew(f, tab, ime, prezime, QStringLiteral("T8"), born);
+    if (asked)
+        f.prompter.queueAnswer(ui::Answer(answer));
+    click(&tab, "BitBtnSviSacuvaj");
+    QCoreApplication::processEvents();
+    if (asked) {
+        QCOMPARE(f.prompter.shown().size(), 1);
+        // Who the likely duplicate is: name, birth date, club and licence ("-" when none).
+        QCOMPARE(f.prompter.shown().at(0).text,
+                 QStringLiteral("This player may already be registered:\nAntic Ana, 02.01.2000, -, -\n\n"
+                                "Continue entering the player?"));
+        QCOMPARE(f.prompter.shown().at(0).buttons, ui::Buttons::YesAbort);
+    } else {
+        QCOMPARE(f.prompter.texts(), QStringList{});
+    }
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM igraci")), players);
+    QCOMPARE(tab.editor().state(), ui::RecordState::Browse);
 }
 
 void TestPlayerDetails::datesFollowTheRow()
