@@ -634,10 +634,6 @@
         <source>&amp;About...</source>
         <translation>&amp;About...</translation>
     </message>
-    <message>
-        <source>Prikazi spisak</source>
-        <translation>Show the list</translation>
-    </message>
 </context>
 <context>
     <name>dz::MedicalPage</name>

@@ -341,10 +341,10 @@ void MainWindow::showWorkingScreen()
 
 void MainWindow::refreshRadar()
 {
-    const QString line = checks::radarText(*m_ctx);
-    m_radar->setText(line);
-    m_radar->setToolTip(line.isEmpty() ? QString() : tr("Prikazi spisak"));
-    m_radar->setVisible(!line.isEmpty());
+    const checks::Radar r = checks::radar(*m_ctx);
+    m_radar->setText(r.shortLine);
+    m_radar->setToolTip(r.line);
+    m_radar->setVisible(!r.shortLine.isEmpty());
 }
 
 void MainWindow::setStatusText(const QString& text)

@@ -4,6 +4,7 @@
 #include "app/loginpanel.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
+#include "checks/expirydialog.h"
 #include "core/appsettings.h"
 #include "core/session.h"
 #include "db/database.h"
@@ -128,6 +129,12 @@ int screenshots(const Options& o, Session& session, AppSettings& settings, Splas
                         save(shown ? shown : &window, o.screenshotDir, base + QLatin1Char('_') + scene.name);
                     }
             }
+            // The expiry radar's list, as a click on the line beside the status line opens it.
+            checks::ExpiryDialog radar(window.context(), &window);
+            radar.refresh();
+            radar.show();
+            save(&radar, o.screenshotDir, QStringLiteral("99_expiry_radar"));
+            radar.hide();
         }
     }
     QFile log(QDir(o.screenshotDir).filePath(QStringLiteral("messages.txt")));

@@ -72,14 +72,16 @@ reports::TableReportSpec ExpiryDialog::printSpec() const
     return reports::expirySpec(m_report, m_reference, language());
 }
 
-QString radarText(ui::Context& ctx, const QDate& reference)
+Radar radar(ui::Context& ctx, const QDate& reference)
 {
     if (ctx.session.mg_SezonaID <= 0)
         return {};
     const db::ExpiryReport r = db::readExpiring(ctx.db, {ctx.session.mg_SezonaID, reference, 30, 0});
     if (!r.ok)
         return {};
-    return matchday::radarLine(r.due(), ctx.session.mg_DefaultLanguage);
+    const auto due = r.due();
+    return {matchday::radarLine(due, ctx.session.mg_DefaultLanguage),
+            matchday::radarShortLine(due, ctx.session.mg_DefaultLanguage)};
 }
 
 } // namespace dz::checks

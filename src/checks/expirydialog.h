@@ -30,8 +30,13 @@ private:
     db::ExpiryReport m_report;
 };
 
-// The compact line of the main window: "5 medicals expire within 14 days", or empty when nothing
-// is due within 30 days (or the season is not known).
-QString radarText(ui::Context& ctx, const QDate& reference = QDate::currentDate());
+// The radar of the main window: what is due within 30 days, in full ("5 medicals expire within 14
+// days, 2 ... within 30 days") and short for the status line; both empty when nothing is due (or the
+// season is not known).
+struct Radar {
+    QString line;
+    QString shortLine;
+};
+Radar radar(ui::Context& ctx, const QDate& reference = QDate::currentDate());
 
 } // namespace dz::checks

@@ -36,6 +36,7 @@ ListDialog::ListDialog(ui::Context& ctx, const QString& prefix, QWidget* parent)
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("Lbl") + prefix + QStringLiteral("Summary"));
+    m_summary->setWordWrap(true);
     m_print = new QPushButton(tr("Stampaj"), this);
     m_print->setObjectName(QStringLiteral("Btn") + prefix + QStringLiteral("Print"));
     m_export = new QPushButton(tr("Izvoz podataka"), this);

@@ -234,4 +234,54 @@ QString radarLine(const std::vector<Due>& due, int language)
     return line;
 }
 
+QString radarShortLine(const std::vector<Due>& due, int language)
+{
+    QStringList parts;
+    for (const Document doc : {Document::Medical, Document::Card}) {
+        int expired = 0, soon = 0, widest = 0;
+        for (const Due& d : due) {
+            if (d.document != doc || d.band < 0)
+                continue;
+            if (d.band == 0) {
+                ++expired;
+            } else {
+                ++soon;
+                widest = qMax(widest, d.band);
+            }
+        }
+        const bool medical = doc == Document::Medical;
+        QStringList bits;
+        if (language == 0) {
+            if (expired > 0)
+                bits << (medical ? QStringLiteral("istekli lekarski: %1") : QStringLiteral("istekle kartice: %1")).arg(expired);
+            if (soon > 0)
+                bits << (expired > 0 ? QStringLiteral("isticu za %1 dana: %2")
+                                     : medical ? QStringLiteral("lekarski koji isticu za %1 dana: %2")
+                                               : QStringLiteral("kartice koje isticu za %1 dana: %2"))
+                            .arg(widest)
+                            .arg(soon);
+        } else {
+            const auto what = [medical](int n) {
+                return medical ? (n == 1 ? QStringLiteral("medical") : QStringLiteral("medicals"))
+                               : (n == 1 ? QStringLiteral("card") : QStringLiteral("cards"));
+            };
+            const auto verb = [](int n) { return n == 1 ? QStringLiteral("expires") : QStringLiteral("expire"); };
+            if (expired > 0)
+                bits << QStringLiteral("%1 %2 expired").arg(expired).arg(what(expired));
+            if (soon > 0)
+                bits << (expired > 0 ? QStringLiteral("%1 %2 within %3 days").arg(soon).arg(verb(soon)).arg(widest)
+                                     : QStringLiteral("%1 %2 %3 within %4 days")
+                                           .arg(soon)
+                                           .arg(what(soon), verb(soon))
+                                           .arg(widest));
+        }
+        if (!bits.isEmpty())
+            parts << bits.join(QLatin1String(", "));
+    }
+    QString line = parts.join(QStringLiteral(" · "));
+    if (!line.isEmpty())
+        line[0] = line[0].toUpper();
+    return line;
+}
+
 } // namespace dz::matchday

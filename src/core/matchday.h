@@ -66,5 +66,9 @@ struct Due {
 // The compact line after login: "2 medicals expired, 5 medicals expire within 14 days, 1 card expires
 // within 7 days"; empty when nothing is due.
 QString radarLine(const std::vector<Due>& due, int language);
+// The same, short enough for the status line: per document what has expired and how many more expire
+// within the widest band due ("83 medicals expired, 41 expire within 30 days · 2 cards expire within 7
+// days"); empty when nothing is due.
+QString radarShortLine(const std::vector<Due>& due, int language);
 
 } // namespace dz::matchday

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -493,9 +494,24 @@ std::vector<ui::ScreenshotScene> PlayersTab::screenshotScenes()
         m_pages->setCurrentIndex(page);
         return nullptr;
     };
+    // The match-day list of the first listed player's club, today.
+    auto eligibility = [this]() -> QWidget* {
+        int team = 0;
+        for (int r = 0; r < m_model->rowCount() && team <= 0; ++r) {
+            const int at = m_club->findText(m_model->value(r, QStringLiteral("Ekipa")).toString());
+            team = at > 0 ? m_club->itemData(at).toInt() : 0;
+        }
+        auto* dlg = new checks::EligibilityDialog(ctx(), this);
+        dlg->preset(team, 0, QDate::currentDate());
+        dlg->show();
+        dlg->grid()->resizeColumnsToContents();
+        // (left to the tab, which owns it: the screenshot is taken after this returns)
+        return dlg;
+    };
     return {{QStringLiteral("status"), [choose] { return choose(0); }},
             {QStringLiteral("medical"), [choose] { return choose(1); }},
-            {QStringLiteral("transfer"), [choose] { return choose(2); }}};
+            {QStringLiteral("transfer"), [choose] { return choose(2); }},
+            {QStringLiteral("eligibility"), eligibility}};
 }
 
 } // namespace dz

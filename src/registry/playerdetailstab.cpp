@@ -654,6 +654,13 @@ std::vector<ui::ScreenshotScene> PlayerDetailsTab::screenshotScenes()
                  editor().moveTo(0);
                  fitColumns();
                  return nullptr;
+             }},
+            {QStringLiteral("duplicates"), [this]() -> QWidget* {
+                 auto* dlg = new checks::DuplicatesDialog(ctx(), this);
+                 dlg->refresh();
+                 dlg->show();
+                 // (left to the tab, which owns it: the screenshot is taken after this returns)
+                 return dlg;
              }}};
 }
 

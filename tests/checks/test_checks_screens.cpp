@@ -186,7 +186,7 @@ void TestChecksScreens::expiryList()
     f.session.mg_SezonaID = 2;
     QVERIFY(f.lookups.fillAll().ok);
     const QDate day(2026, 3, 15);
-    QCOMPARE(checks::radarText(f.ctx, day),
+    QCOMPARE(checks::radar(f.ctx, day).line,
              QStringLiteral("2 medicals expired, 1 medical expires within 7 days, 2 medicals expire within 14 days, "
                             "2 medicals expire within 30 days, 2 cards expired, 1 card expires within 7 days, "
                             "1 card expires within 14 days"));

@@ -73,6 +73,8 @@ private slots:
     void expiryBand();
     void radarLine_data();
     void radarLine();
+    void radarShortLine_data();
+    void radarShortLine();
 };
 
 void TestMatchDay::verdict_data()
@@ -223,6 +225,34 @@ void TestMatchDay::radarLine()
     QFETCH(QString, en);
     QCOMPARE(matchday::radarLine(due, 0), sr);
     QCOMPARE(matchday::radarLine(due, 1), en);
+}
+
+void TestMatchDay::radarShortLine_data()
+{
+    using D = matchday::Document;
+    QTest::addColumn<std::vector<matchday::Due>>("due");
+    QTest::addColumn<QString>("sr");
+    QTest::addColumn<QString>("en");
+    QTest::newRow("nothing due") << std::vector<matchday::Due>{{D::Card, -1}} << "" << "";
+    QTest::newRow("five medicals within 14 days")
+        << std::vector<matchday::Due>(5, {D::Medical, 14}) << "Lekarski koji isticu za 14 dana: 5"
+        << "5 medicals expire within 14 days";
+    QTest::newRow("mixed: the widest band counts")
+        << std::vector<matchday::Due>{{D::Card, 7}, {D::Medical, 0}, {D::Medical, 0}, {D::Medical, 7},
+                                      {D::Medical, 30}, {D::Card, 0}}
+        << "Istekli lekarski: 2, isticu za 30 dana: 2 · istekle kartice: 1, isticu za 7 dana: 1"
+        << "2 medicals expired, 2 expire within 30 days · 1 card expired, 1 expires within 7 days";
+    QTest::newRow("one card") << std::vector<matchday::Due>{{D::Card, 14}} << "Kartice koje isticu za 14 dana: 1"
+                              << "1 card expires within 14 days";
+}
+
+void TestMatchDay::radarShortLine()
+{
+    QFETCH(std::vector<matchday::Due>, due);
+    QFETCH(QString, sr);
+    QFETCH(QString, en);
+    QCOMPARE(matchday::radarShortLine(due, 0), sr);
+    QCOMPARE(matchday::radarShortLine(due, 1), en);
 }
 
 QTEST_GUILESS_MAIN(TestMatchDay)
