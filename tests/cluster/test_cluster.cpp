@@ -119,6 +119,10 @@ void TestCluster::nextServerTakesOverBetweenSaves()
     TabFixture f(QStringLiteral("cluster"));
     REQUIRE_FIXTURE(f);
     f.testDb.exec(QLatin1String(kLeagues));
+    // A server that has just rejoined may still be applying what came before: the lists read next must
+    // see the leagues on every server.
+    for (int node : {1, 2, 3})
+        QCOMPARE(onNode(node, f.testDb.name(), QStringLiteral("SELECT COUNT(*) FROM liga")).toInt(), 2);
     useServers(f, {2, 3, 1});
     QVERIFY2(f.db.open(), qPrintable(f.db.lastError()));
     QCOMPARE(f.db.currentServer(), server(2));
@@ -155,6 +159,10 @@ void TestCluster::serverLostDuringASaveLeavesNothing()
     TabFixture f(QStringLiteral("cluster"));
     REQUIRE_FIXTURE(f);
     f.testDb.exec(QLatin1String(kLeagues));
+    // A server that has just rejoined may still be applying what came before: the lists read next must
+    // see the leagues on every server.
+    for (int node : {1, 2, 3})
+        QCOMPARE(onNode(node, f.testDb.name(), QStringLiteral("SELECT COUNT(*) FROM liga")).toInt(), 2);
     // The save writes the club, then its league links; the link insert waits long enough for the server
     // to be stopped in the middle of the transaction.
     QCOMPARE(f.testDb.exec(QStringLiteral("CREATE TRIGGER slow_link BEFORE INSERT ON timovi_liga_veza FOR EACH ROW "
