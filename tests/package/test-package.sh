@@ -39,6 +39,14 @@ dpkg-deb -x "$deb" "$work/root"
 out=$("$work/root/usr/bin/dazizura-cli" --version)
 [ "$out" = "dazizura-cli $VERSION" ] || fail "dazizura-cli --version said '$out'"
 
+# The manual names every command this build has.
+man="$work/root/usr/share/man/man1/dazizura-cli.1.gz"
+commands=$("$work/root/usr/bin/dazizura-cli" --help 2>/dev/null | awk '/^Commands:/{on=1; next} on && /^  [a-z]/{print $1}')
+[ -n "$commands" ] || fail "dazizura-cli --help lists no commands"
+for c in $commands; do
+  zcat "$man" | grep -q "^\.B $c\b" || fail "the manual page does not describe the command $c"
+done
+
 lintian --fail-on error --suppress-tags dir-or-file-in-opt "$deb" >"$work/lintian.log" 2>&1 || {
   cat "$work/lintian.log"; fail "lintian reports errors"; }
 grep -E '^E:' "$work/lintian.log" && fail "lintian reports errors"
