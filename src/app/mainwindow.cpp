@@ -102,6 +102,12 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
                                           "QPushButton:hover { text-decoration: underline; }"));
     m_radar->hide();
     statusBar()->addPermanentWidget(m_radar);
+    m_radarReader = new checks::RadarReader(this);
+    connect(m_radarReader, &checks::RadarReader::ready, this, [this](const QString& line, const QString& shortLine) {
+        m_radar->setText(shortLine);
+        m_radar->setToolTip(line);
+        m_radar->setVisible(!shortLine.isEmpty());
+    });
     connect(m_radar, &QPushButton::clicked, this, [this] {
         checks::ExpiryDialog dlg(*m_ctx, this);
         dlg.refresh();
@@ -341,10 +347,12 @@ void MainWindow::showWorkingScreen()
 
 void MainWindow::refreshRadar()
 {
-    const checks::Radar r = checks::radar(*m_ctx);
-    m_radar->setText(r.shortLine);
-    m_radar->setToolTip(r.line);
-    m_radar->setVisible(!r.shortLine.isEmpty());
+    m_radarReader->start(m_db.settings(), m_session.mg_SezonaID, m_session.mg_DefaultLanguage);
+}
+
+bool MainWindow::radarReading() const
+{
+    return m_radarReader->busy();
 }
 
 void MainWindow::setStatusText(const QString& text)

@@ -15,6 +15,9 @@ class QPushButton;
 
 namespace dz {
 
+namespace checks {
+class RadarReader;
+} // namespace checks
 namespace ui {
 class PageControl;
 class TabPage;
@@ -54,9 +57,10 @@ public:
     void showWorkingScreen();
     void setStatusText(const QString& text);
     QString statusText() const;
-    // The expiry radar's line beside the status line: read again after login and a season change,
-    // hidden when nothing is due. A click opens the list.
+    // The expiry radar's line beside the status line: read again (on a thread of its own) after login
+    // and a season change, hidden when nothing is due. A click opens the list.
     void refreshRadar();
+    bool radarReading() const;
     QPushButton* radarButton() const { return m_radar; }
 
     void setInterfaceLanguage(int index);
@@ -90,6 +94,7 @@ private:
     QComboBox* m_languageList = nullptr;
     QPushButton* m_languageButton = nullptr;
     QPushButton* m_radar = nullptr;
+    checks::RadarReader* m_radarReader = nullptr;
     ui::PageControl* m_pages = nullptr;
     QList<ui::TabPage*> m_tabs;
     LoginPanel* m_login = nullptr;

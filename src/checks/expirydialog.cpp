@@ -72,16 +72,68 @@ reports::TableReportSpec ExpiryDialog::printSpec() const
     return reports::expirySpec(m_report, m_reference, language());
 }
 
-Radar radar(ui::Context& ctx, const QDate& reference)
+Radar readRadar(db::Database& db, int seasonId, int language, const QDate& reference)
 {
-    if (ctx.session.mg_SezonaID <= 0)
+    if (seasonId <= 0)
         return {};
-    const db::ExpiryReport r = db::readExpiring(ctx.db, {ctx.session.mg_SezonaID, reference, 30, 0});
+    const db::ExpiryReport r = db::readExpiring(db, {seasonId, reference, 30, 0});
     if (!r.ok)
         return {};
     const auto due = r.due();
-    return {matchday::radarLine(due, ctx.session.mg_DefaultLanguage),
-            matchday::radarShortLine(due, ctx.session.mg_DefaultLanguage)};
+    return {matchday::radarLine(due, language), matchday::radarShortLine(due, language)};
+}
+
+Radar radar(ui::Context& ctx, const QDate& reference)
+{
+    return readRadar(ctx.db, ctx.session.mg_SezonaID, ctx.session.mg_DefaultLanguage, reference);
+}
+
+RadarReader::RadarReader(QObject* parent) : QObject(parent) {}
+
+RadarReader::~RadarReader()
+{
+    for (QThread* t : m_threads) {
+        t->wait();
+        delete t;
+    }
+}
+
+bool RadarReader::busy() const
+{
+    for (const QThread* t : m_threads)
+        if (t->isRunning())
+            return true;
+    return false;
+}
+
+void RadarReader::start(const db::ConnectionSettings& settings, int seasonId, int language, const QDate& reference)
+{
+    // Threads of earlier reads that are done go now; a running one is left to finish unseen.
+    std::erase_if(m_threads, [](QThread* t) {
+        if (t->isRunning())
+            return false;
+        t->wait();
+        delete t;
+        return true;
+    });
+    const quint64 generation = ++m_generation;
+    QThread* t = QThread::create([this, settings, seasonId, language, reference, generation] {
+        Radar r;
+        {
+            db::Database db(settings, QStringLiteral("radar_%1").arg(generation));
+            if (db.open())
+                r = readRadar(db, seasonId, language, reference);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, r, generation] {
+                if (generation == m_generation)
+                    emit ready(r.line, r.shortLine);
+            },
+            Qt::QueuedConnection);
+    });
+    m_threads.push_back(t);
+    t->start();
 }
 
 } // namespace dz::checks

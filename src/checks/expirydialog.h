@@ -4,6 +4,9 @@
 #include "db/expirystatements.h"
 
 #include <QDate>
+#include <QThread>
+
+#include <vector>
 
 class QComboBox;
 class QSpinBox;
@@ -38,5 +41,25 @@ struct Radar {
     QString shortLine;
 };
 Radar radar(ui::Context& ctx, const QDate& reference = QDate::currentDate());
+Radar readRadar(db::Database& db, int seasonId, int language, const QDate& reference);
+
+// Reads the radar on a connection and a thread of its own, so that nothing waits for it on a large
+// registry. Only the newest read is delivered; the destructor waits for reads still running.
+class RadarReader : public QObject {
+    Q_OBJECT
+public:
+    explicit RadarReader(QObject* parent = nullptr);
+    ~RadarReader() override;
+    void start(const db::ConnectionSettings& settings, int seasonId, int language,
+               const QDate& reference = QDate::currentDate());
+    bool busy() const;
+
+signals:
+    void ready(const QString& line, const QString& shortLine);
+
+private:
+    std::vector<QThread*> m_threads;
+    quint64 m_generation = 0;
+};
 
 } // namespace dz::checks

@@ -8,14 +8,17 @@ namespace sql {
 
 QString expiringMedicals(bool team)
 {
+    // The latest examination of every player in one grouped pass over the examinations' index, then
+    // only the expiring ones joined to the season's registrations (not a lookup per registration).
     QString s = QStringLiteral(
         "SELECT DISTINCT `igraci`.`IgracID`, `igraci`.`Ime`, `igraci`.`Prezime`, `igracistatus`.`IdTima`, "
         "`timovi`.`Naziv` AS `Ekipa`, `QL`.`VaziDo` "
-        "FROM `igracistatus` INNER JOIN `igraci` ON `igraci`.`IgracID` = `igracistatus`.`IgracID` "
+        "FROM (SELECT `IgracID`, MAX(`LekarskiPregledID`) AS `Zadnji` FROM `lekarskipregledi` GROUP BY `IgracID`) `M` "
+        "INNER JOIN `lekarskipregledi` `QL` ON `QL`.`LekarskiPregledID` = `M`.`Zadnji` "
+        "INNER JOIN `igracistatus` ON `igracistatus`.`IgracID` = `M`.`IgracID` AND `igracistatus`.`SezonaID` = :SezonaID "
+        "INNER JOIN `igraci` ON `igraci`.`IgracID` = `M`.`IgracID` "
         "LEFT JOIN `timovi` ON `timovi`.`TimID` = `igracistatus`.`IdTima` "
-        "INNER JOIN `lekarskipregledi` `QL` ON `QL`.`LekarskiPregledID` = (SELECT MAX(`l`.`LekarskiPregledID`) "
-        "FROM `lekarskipregledi` `l` WHERE `l`.`IgracID` = `igraci`.`IgracID`) "
-        "WHERE `igracistatus`.`SezonaID` = :SezonaID AND (`QL`.`VaziDo` IS NULL OR `QL`.`VaziDo` <= :Granica)");
+        "WHERE (`QL`.`VaziDo` IS NULL OR `QL`.`VaziDo` <= :Granica)");
     if (team)
         s += QStringLiteral(" AND `igracistatus`.`IdTima` = :Tim");
     return s;

@@ -163,9 +163,11 @@ void TestChecksScreens::radarLine()
     QCOMPARE(loadRadarFixture(f.tdb), QString());
     f.session.mg_DefaultLanguage = 1;
     f.session.mg_SezonaID = 2;
-    // Everything of the fixture lies in the past by now: all expired, and the line says so.
+    // Everything of the fixture lies in the past by now: all expired, and the line says so. It is read
+    // on a thread of its own.
     f.window->refreshRadar();
-    QVERIFY(!f.window->radarButton()->isHidden());
+    QTRY_VERIFY(!f.window->radarReading());
+    QTRY_VERIFY(!f.window->radarButton()->isHidden());
     QVERIFY2(f.window->radarButton()->text().contains(QStringLiteral("expired")),
              qPrintable(f.window->radarButton()->text()));
     // A season without registrations and no officials' cards due: no line.
@@ -175,7 +177,7 @@ void TestChecksScreens::radarLine()
     f.session.mg_SezonaID = 1;
     QVERIFY(f.tdb.exec(QStringLiteral("DELETE FROM igracistatus WHERE SezonaID = 1")).isEmpty());
     f.window->refreshRadar();
-    QVERIFY(f.window->radarButton()->isHidden());
+    QTRY_VERIFY(f.window->radarButton()->isHidden());
 }
 
 void TestChecksScreens::expiryList()
