@@ -105,6 +105,8 @@ QString Lookups::idColumn(LookupSource source)
 
 void Lookups::registerList(QComboBox* box, const ListRule& rule)
 {
+    // Lists of windows opened and closed again (the checks' windows) leave no entries behind.
+    m_combos.removeIf([](const Combo& c) { return c.box.isNull(); });
     for (const Combo& c : std::as_const(m_combos))
         if (c.box == box)
             return;
