@@ -400,6 +400,10 @@ bool RecordEditor::doDelete()
 
 bool RecordEditor::doRefresh()
 {
+    // What was typed is saved first, as moving to another record saves it; a failed save keeps the
+    // input and reads nothing. (Cancel is the way to drop it.)
+    if (editing() && m_modified && !post())
+        return false;
     const QVariant key = currentKey();
     const int row = hasCurrent() ? m_current : m_beforeInsert;
     setState(RecordState::Browse);

@@ -450,8 +450,7 @@ bool RecordTable::doPost()
 
 bool RecordTable::doCancel()
 {
-    // Dropping the pending row and re-reading is exactly what Refresh does.
-    return doRefresh();
+    return reread();
 }
 
 bool RecordTable::doDelete()
@@ -481,6 +480,16 @@ bool RecordTable::doDelete()
 }
 
 bool RecordTable::doRefresh()
+{
+    // What was typed is saved first, as moving to another row saves it; a failed save keeps the typed
+    // row and reads nothing. (Cancel is the way to drop it.)
+    commitOpenEditor();
+    if (editing() && m_modified && !doPost())
+        return false;
+    return reread();
+}
+
+bool RecordTable::reread()
 {
     const QVariant key = state() == RecordState::Insert ? QVariant() : currentKey();
     const int row = currentRow();

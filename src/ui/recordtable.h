@@ -83,6 +83,8 @@ private:
     // After a save that could not be made as typed: reads the list again and puts the typed values
     // back, on the same record (asNew false) or as a new record.
     void rereadKeepingTyped(const QVariant& key, bool asNew);
+    // Drops a pending row and reads the table again, keeping the current row.
+    bool reread();
 
     Context& m_ctx;
     EditRowsModel* m_model;

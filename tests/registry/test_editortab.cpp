@@ -118,6 +118,8 @@ private slots:
     void deleteAsksFirst();
     void movingOffAPendingRecord_data();
     void movingOffAPendingRecord();
+    void refreshWithAFailingSaveKeepsInput();
+    void tableRefreshPostsTypedValue();
     void navigatorFollowsState();
     void usualButtons();
     void tableTypesPostsAndDeletes();
@@ -347,17 +349,24 @@ void TestEditorTab::movingOffAPendingRecord_data()
 {
     QTest::addColumn<bool>("insert");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refresh"); // Refresh instead of a click on the second row
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstName");
-    QTest::newRow("changed record is posted") << false << QStringLiteral("Serbia") << 2 << QStringLiteral("Serbia");
-    QTest::newRow("new record is posted") << true << QStringLiteral("Bosna") << 3 << QStringLiteral("Srbija");
-    QTest::newRow("untouched new record is dropped") << true << QString() << 2 << QStringLiteral("Srbija");
+    QTest::newRow("changed record is posted") << false << QStringLiteral("Serbia") << false << 2 << QStringLiteral("Serbia");
+    QTest::newRow("new record is posted") << true << QStringLiteral("Bosna") << false << 3 << QStringLiteral("Srbija");
+    QTest::newRow("untouched new record is dropped") << true << QString() << false << 2 << QStringLiteral("Srbija");
+    // Refresh keeps what was typed: it is saved before the list is read again.
+    QTest::newRow("refresh posts a changed record") << false << QStringLiteral("Serbia") << true << 2
+                                                    << QStringLiteral("Serbia");
+    QTest::newRow("refresh posts a new record") << true << QStringLiteral("Bosna") << true << 3 << QStringLiteral("Srbija");
+    QTest::newRow("refresh drops an untouched new record") << true << QString() << true << 2 << QStringLiteral("Srbija");
 }
 
 void TestEditorTab::movingOffAPendingRecord()
 {
     QFETCH(bool, insert);
     QFETCH(QString, typed);
+    QFETCH(bool, refresh);
     QFETCH(int, rows);
     QFETCH(QString, firstName);
     TabFixture f(QStringLiteral("ed_move"));
@@ -369,13 +378,63 @@ void TestEditorTab::movingOffAPendingRecord()
         tab.click("New");
     if (!typed.isEmpty())
         typeInto(tab.name, typed);
-    // The user clicks the second row.
-    tab.grid->setCurrentIndex(tab.grid->model()->index(1, 1));
+    if (refresh) {
+        tab.click("Refresh");
+    } else {
+        // The user clicks the second row.
+        tab.grid->setCurrentIndex(tab.grid->model()->index(1, 1));
+        QCOMPARE(tab.name->text(), QStringLiteral("Hrvatska"));
+    }
     QCOMPARE(tab.editor().state(), ui::RecordState::Browse);
     QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), rows);
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT Naziv FROM drzave ORDER BY DrzavaID LIMIT 1")).toString(),
              firstName);
-    QCOMPARE(tab.name->text(), QStringLiteral("Hrvatska"));
+    if (refresh && !typed.isEmpty())
+        QCOMPARE(tab.name->text(), typed); // the saved record stays current
+    QCOMPARE(tab.grid->model()->rowCount(), rows);
+}
+
+void TestEditorTab::refreshWithAFailingSaveKeepsInput()
+{
+    TabFixture f(QStringLiteral("ed_refresh_fail"));
+    REQUIRE_FIXTURE(f)
+    f.testDb.exec(QStringLiteral("INSERT INTO drzave (Naziv) VALUES ('Srbija'), ('Hrvatska')"));
+    CountryTab tab(f.ctx);
+    QVERIFY(tab.editor().refresh());
+    const QString tooLong(150, QLatin1Char('x'));
+    tab.name->setMaxLength(1000);
+    typeInto(tab.name, tooLong);
+    tab.click("Refresh");
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QCOMPARE(tab.editor().state(), ui::RecordState::Edit);
+    QCOMPARE(tab.name->text(), tooLong);
+    // Cancel is the way to drop it.
+    tab.click("Cancel");
+    QCOMPARE(tab.name->text(), QStringLiteral("Srbija"));
+}
+
+void TestEditorTab::tableRefreshPostsTypedValue()
+{
+    TabFixture f(QStringLiteral("ed_trefresh"));
+    REQUIRE_FIXTURE(f)
+    ui::RecordTable table(f.ctx);
+    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
+    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
+    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
+    QTableView grid(&f.window);
+    table.attachGrid(&grid);
+    QVERIFY(table.refresh());
+    QVERIFY(table.insert());
+    QVERIFY(table.model()->setData(table.model()->index(0, 1), QStringLiteral("Makedonija")));
+    QVERIFY(table.refresh());
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave WHERE Naziv = 'Makedonija'")), 1);
+    QCOMPARE(table.state(), ui::RecordState::Browse);
+    // Cancel still drops what was typed.
+    QVERIFY(table.insert());
+    QVERIFY(table.model()->setData(table.model()->index(1, 1), QStringLiteral("Albanija")));
+    QVERIFY(table.cancel());
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM drzave")), 1);
+    QCOMPARE(table.model()->rowCount(), 1);
 }
 
 void TestEditorTab::navigatorFollowsState()
