@@ -1,7 +1,6 @@
 #include "checks/duplicatesdialog.h"
 
 #include "reports/checkreports.h"
-#include "ui/loadingpanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,16 +23,9 @@ DuplicatesDialog::DuplicatesDialog(ui::Context& ctx, QWidget* parent) : ListDial
 
 void DuplicatesDialog::refresh()
 {
-    {
-        ui::LoadingGuard loading(m_ctx.loading, m_ctx.session.msg(QStringLiteral("Ucitavanje...      SACEKAJTE"),
-                                                                  QStringLiteral("Loading...      Please Wait")));
-        m_pairs = db::readDuplicatePairs(m_ctx.db);
-    }
-    if (!m_pairs.ok) {
-        clearTable();
-        m_ctx.prompter.error(m_pairs.error);
-        return;
-    }
+    m_pairs = whileLoading([&] { return db::readDuplicatePairs(m_ctx.db); });
+    if (!m_pairs.ok)
+        return showFailure(m_pairs.error);
     const int lang = language();
     xport::Table t{db::duplicateColumns(lang), {}};
     for (const db::DuplicatePair& p : m_pairs.pairs)

@@ -2,7 +2,6 @@
 
 #include "reports/checkreports.h"
 #include "ui/idcombo.h"
-#include "ui/loadingpanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,16 +65,10 @@ void EligibilityDialog::refresh()
         m_ctx.prompter.warning(m_ctx.session.msg(QStringLiteral("Izaberite ekipu"), QStringLiteral("Choose a team")));
         return;
     }
-    {
-        ui::LoadingGuard loading(m_ctx.loading, m_ctx.session.msg(QStringLiteral("Ucitavanje...      SACEKAJTE"),
-                                                                  QStringLiteral("Loading...      Please Wait")));
-        m_report = db::readMatchDay(m_ctx.db, team, m_day->date(), qMax(0, ui::comboId(m_selection)));
-    }
-    if (!m_report.ok) {
-        clearTable();
-        m_ctx.prompter.error(m_report.error);
-        return;
-    }
+    m_report = whileLoading(
+        [&] { return db::readMatchDay(m_ctx.db, team, m_day->date(), qMax(0, ui::comboId(m_selection))); });
+    if (!m_report.ok)
+        return showFailure(m_report.error);
     const int lang = language();
     xport::Table t{db::matchDayColumns(lang), {}};
     std::vector<QColor> fills;

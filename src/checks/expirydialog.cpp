@@ -2,7 +2,6 @@
 
 #include "reports/checkreports.h"
 #include "ui/idcombo.h"
-#include "ui/loadingpanel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -43,17 +42,12 @@ ExpiryDialog::ExpiryDialog(ui::Context& ctx, QWidget* parent) : ListDialog(ctx, 
 
 void ExpiryDialog::refresh()
 {
-    {
-        ui::LoadingGuard loading(m_ctx.loading, m_ctx.session.msg(QStringLiteral("Ucitavanje...      SACEKAJTE"),
-                                                                  QStringLiteral("Loading...      Please Wait")));
-        m_report = db::readExpiring(
-            m_ctx.db, {m_ctx.session.mg_SezonaID, m_reference, m_days->value(), qMax(0, ui::comboId(m_team))});
-    }
-    if (!m_report.ok) {
-        clearTable();
-        m_ctx.prompter.error(m_report.error);
-        return;
-    }
+    m_report = whileLoading([&] {
+        return db::readExpiring(m_ctx.db,
+                                {m_ctx.session.mg_SezonaID, m_reference, m_days->value(), qMax(0, ui::comboId(m_team))});
+    });
+    if (!m_report.ok)
+        return showFailure(m_report.error);
     const int lang = language();
     xport::Table t{db::expiryColumns(lang), {}};
     std::vector<QColor> fills;

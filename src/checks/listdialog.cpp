@@ -88,6 +88,12 @@ void ListDialog::clearTable()
     m_export->setEnabled(false);
 }
 
+void ListDialog::showFailure(const QString& error)
+{
+    clearTable();
+    m_ctx.prompter.error(error);
+}
+
 void ListDialog::showTable(xport::Table table, const std::vector<QColor>& fills, const QString& summary)
 {
     m_table = std::move(table);

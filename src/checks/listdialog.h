@@ -3,6 +3,7 @@
 #include "export/tableexport.h"
 #include "reports/tablereport.h"
 #include "ui/context.h"
+#include "ui/loadingpanel.h"
 
 #include <QColor>
 #include <QDialog>
@@ -43,6 +44,16 @@ protected:
     // Fills the list: one background per row (invalid: none).
     void showTable(xport::Table table, const std::vector<QColor>& fills, const QString& summary);
     void clearTable();
+    // A read of the list runs under the loading panel, which is hidden again on every way out.
+    template <class Read>
+    auto whileLoading(Read&& read)
+    {
+        ui::LoadingGuard guard(m_ctx.loading, m_ctx.session.msg(QStringLiteral("Ucitavanje...      SACEKAJTE"),
+                                                                QStringLiteral("Loading...      Please Wait")));
+        return read();
+    }
+    // A failed read: the list emptied and the reason told.
+    void showFailure(const QString& error);
     virtual reports::TableReportSpec printSpec() const = 0;
     int language() const { return m_ctx.session.mg_DefaultLanguage; }
 

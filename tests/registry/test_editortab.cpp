@@ -107,6 +107,17 @@ QByteArray jpegBytes(QSize size = QSize(40, 30))
 
 } // namespace
 
+namespace {
+// The countries as an in-place grid: the name editable.
+void countryTable(ui::RecordTable& table, QTableView& grid)
+{
+    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
+    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
+    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
+    table.attachGrid(&grid);
+}
+} // namespace
+
 class TestEditorTab : public QObject {
     Q_OBJECT
 private slots:
@@ -418,11 +429,8 @@ void TestEditorTab::tableRefreshPostsTypedValue()
     TabFixture f(QStringLiteral("ed_trefresh"));
     REQUIRE_FIXTURE(f)
     ui::RecordTable table(f.ctx);
-    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
-    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
-    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
     QTableView grid(&f.window);
-    table.attachGrid(&grid);
+    countryTable(table, grid);
     QVERIFY(table.refresh());
     QVERIFY(table.insert());
     QVERIFY(table.model()->setData(table.model()->index(0, 1), QStringLiteral("Makedonija")));
@@ -529,11 +537,8 @@ void TestEditorTab::tableFailedPostKeepsTypedValue()
     TabFixture f(QStringLiteral("ed_tfail"));
     REQUIRE_FIXTURE(f)
     ui::RecordTable table(f.ctx);
-    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
-    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
-    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
     QTableView grid(&f.window);
-    table.attachGrid(&grid);
+    countryTable(table, grid);
     QVERIFY(table.refresh());
     QVERIFY(table.insert());
     const QString tooLong(120, QLatin1Char('y'));
@@ -726,11 +731,8 @@ void TestEditorTab::tableFailedDeleteKeepsTypedValue()
                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'still in use'")),
              QString());
     ui::RecordTable table(f.ctx);
-    table.setTable(QStringLiteral("drzave"), QStringLiteral("DrzavaID"), {QStringLiteral("Naziv")});
-    table.setQuery(QStringLiteral("SELECT * FROM drzave"));
-    table.setColumns({{QStringLiteral("DrzavaID"), {}, false}, {QStringLiteral("Naziv"), QStringLiteral("Naziv")}});
     QTableView grid(&f.window);
-    table.attachGrid(&grid);
+    countryTable(table, grid);
     QVERIFY(table.refresh());
     QVERIFY(table.model()->setData(table.model()->index(0, 1), QStringLiteral("Serbia")));
     f.prompter.queueAnswer(ui::Answer::Ok);
