@@ -24,7 +24,7 @@ constexpr int kFromColumn = 3;
 constexpr int kUntilColumn = 4;
 } // namespace
 
-MedicalPage::MedicalPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m_ctx(ctx)
+MedicalPage::MedicalPage(ui::Context& ctx, QWidget* parent) : SubTabPage(ctx, parent)
 {
     setObjectName(QStringLiteral("GroupBoxUnosLekarskog"));
     m_captions.add(this, QT_TR_NOOP("Unos i Prepravka Lekarskog Pregleda"));
@@ -43,16 +43,10 @@ MedicalPage::MedicalPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent),
     m_grid->setItemDelegateForColumn(kFromColumn, dates);
     m_grid->setItemDelegateForColumn(kUntilColumn, dates);
 
-    auto readOnly = [this](const QString& name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(name);
-        label->setFrameShape(QFrame::StyledPanel);
-        return label;
-    };
-    m_id = readOnly(QStringLiteral("LabLekarskiID"));
-    m_playerId = readOnly(QStringLiteral("LabLekIgracID"));
-    m_ime = readOnly(QStringLiteral("LabLekIme"));
-    m_prezime = readOnly(QStringLiteral("LabLekPrezime"));
+    m_id = readOnlyLabel(QStringLiteral("LabLekarskiID"));
+    m_playerId = readOnlyLabel(QStringLiteral("LabLekIgracID"));
+    m_ime = readOnlyLabel(QStringLiteral("LabLekIme"));
+    m_prezime = readOnlyLabel(QStringLiteral("LabLekPrezime"));
     m_from = subtab::makePicker(this, QStringLiteral("DateVaziOd"));
     m_until = subtab::makePicker(this, QStringLiteral("DateVaziDo"));
     m_remark = new QLineEdit(this);
@@ -65,8 +59,8 @@ MedicalPage::MedicalPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent),
     m_modify->setObjectName(QStringLiteral("ButtPrepravkaLekarski"));
     m_delete = new QPushButton(this);
     m_delete->setObjectName(QStringLiteral("ButtBrisiLekarski"));
-    m_lastMedical = readOnly(QStringLiteral("LabLekIzmenaLekarski"));
-    m_lastStatus = readOnly(QStringLiteral("LabLekIzmenaStatus"));
+    m_lastMedical = readOnlyLabel(QStringLiteral("LabLekIzmenaLekarski"));
+    m_lastStatus = readOnlyLabel(QStringLiteral("LabLekIzmenaStatus"));
     m_captions.add(m_fit, QT_TR_NOOP("Sposoban"));
     m_captions.add(m_enter, QT_TR_NOOP("Unos"));
     m_captions.add(m_modify, QT_TR_NOOP("Prepravka"));
@@ -128,11 +122,7 @@ MedicalPage::MedicalPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent),
             loadRow(m_table->currentRow());
     });
     // Leaving a date column writes the row edited in place.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
-            [this](const QModelIndex&, const QModelIndex& previous) {
-                if ((previous.column() == kFromColumn || previous.column() == kUntilColumn) && m_table->editing())
-                    m_table->post();
-            });
+    postWhenLeaving(kFromColumn, kUntilColumn);
     connect(m_table, &ui::Recordset::acted, this, [this](ui::NavAction action, bool ok) {
         if (ok && action == ui::NavAction::Post)
             afterWrite(m_table->currentKey());
@@ -143,7 +133,7 @@ void MedicalPage::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::LanguageChange)
         m_captions.apply();
-    QGroupBox::changeEvent(e);
+    SubTabPage::changeEvent(e);
 }
 
 void MedicalPage::setPlayer(const PanelPlayer& player)
@@ -168,27 +158,14 @@ void MedicalPage::reset()
 
 int MedicalPage::load(int igracId)
 {
-    m_listPlayer = igracId;
     reset();
-    m_table->setQuery(db::sql::withNumbers(db::sql::medicalList(), {{QStringLiteral("Id"), igracId},
-                                                                     {QStringLiteral("SezonaID"), m_ctx.session.mg_SezonaID}}));
-    const QVariant keep = m_keepKey;
-    m_keepKey.clear();
-    ++m_quiet;
-    const db::Result r = m_table->reload();
-    int row = 0;
-    for (int i = 0; i < m_table->model()->rowCount() && !keep.isNull(); ++i)
-        if (m_table->model()->value(i, QStringLiteral("LekarskiPregledID")).toString() == keep.toString())
-            row = i;
-    if (m_table->model()->rowCount() > 0)
-        m_grid->setCurrentIndex(m_table->model()->index(row, 0));
-    --m_quiet;
-    if (!r) {
-        m_ctx.prompter.error(r.error);
+    const int row = readList(igracId,
+                             db::sql::withNumbers(db::sql::medicalList(), {{QStringLiteral("Id"), igracId},
+                                                                           {QStringLiteral("SezonaID"), m_ctx.session.mg_SezonaID}}),
+                             QStringLiteral("LekarskiPregledID"));
+    if (row < 0)
         return 0;
-    }
-    if (m_table->model()->rowCount() > 0)
-        loadRow(row);
+    loadRow(row);
     return m_table->model()->rowCount();
 }
 
@@ -259,47 +236,11 @@ bool MedicalPage::modify()
     const int row = m_table->currentRow();
     if (row < 0 || row >= m_table->model()->rowCount())
         return false;
-    const QVariant key = m_table->model()->value(row, QStringLiteral("LekarskiPregledID"));
-    db::Params p = values();
-    p.insert(QStringLiteral("Old_Id"), key);
-    const db::RowGuard guard{QStringLiteral("lekarskipregledi"), QStringLiteral("LekarskiPregledID"), kGuarded};
-    const ui::EditRowsModel* model = m_table->model();
-    const auto outcome = subtab::write(
-        m_ctx, &guard, key, [&](const QString& c) { return model->value(row, c); },
-        [&] { return m_ctx.db.run(db::sql::medicalUpdate(), p); });
-    if (outcome == subtab::Outcome::Reread)
-        reread();
-    if (outcome != subtab::Outcome::Written)
-        return false;
-    afterWrite(key);
-    return true;
+    return modifyRow(row, {QStringLiteral("lekarskipregledi"), QStringLiteral("LekarskiPregledID"), kGuarded}, values(),
+                     db::sql::medicalUpdate());
 }
 
-bool MedicalPage::remove()
-{
-    ++m_quiet;
-    const bool ok = m_table->remove();
-    --m_quiet;
-    if (!ok)
-        return false;
-    afterWrite({});
-    return true;
-}
 
-void MedicalPage::reread()
-{
-    ++m_quiet;
-    if (const db::Result r = m_table->reload(); !r)
-        m_ctx.prompter.error(r.error);
-    --m_quiet;
-}
 
-void MedicalPage::afterWrite(const QVariant& key)
-{
-    m_keepKey = key;
-    load(m_listPlayer);
-    m_keepKey = key;
-    emit written();
-}
 
 } // namespace dz

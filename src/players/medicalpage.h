@@ -21,7 +21,7 @@ class RecordTable;
 
 // The medical examinations of the chosen player entered in the current season: the list, whose
 // validity dates can be edited in place, and the entry panel.
-class MedicalPage : public QGroupBox {
+class MedicalPage : public SubTabPage {
     Q_OBJECT
 public:
     explicit MedicalPage(ui::Context& ctx, QWidget* parent = nullptr);
@@ -30,29 +30,20 @@ public:
     ui::RecordTable* table() const { return m_table; }
 
     void setPlayer(const PanelPlayer& player);
-    int load(int igracId);
+    int load(int igracId) override;
     void reset();
-    void loadRow(int row);
+    void loadRow(int row) override;
 
     bool enter();
     bool modify();
-    bool remove();
-
-signals:
-    void written();
 
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
     db::Params values() const;
-    void afterWrite(const QVariant& key);
-    void reread();
 
-    ui::Context& m_ctx;
     ui::Captions m_captions{this};
-    ui::RecordTable* m_table;
-    QTableView* m_grid;
     QLabel* m_id;
     QLabel* m_playerId;
     QLabel* m_ime;
@@ -67,9 +58,6 @@ private:
     QLabel* m_lastMedical;
     QLabel* m_lastStatus;
     PanelPlayer m_player;
-    int m_listPlayer = 0;
-    QVariant m_keepKey;
-    int m_quiet = 0;
     int m_loading = 0;
 };
 

@@ -76,7 +76,7 @@ void refill(QComboBox* box, const db::Rows& rows, const QString& textColumn, con
 }
 } // namespace
 
-StatusPage::StatusPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m_ctx(ctx)
+StatusPage::StatusPage(ui::Context& ctx, QWidget* parent) : SubTabPage(ctx, parent)
 {
     setObjectName(QStringLiteral("GroupBoxUnosStatusa"));
     m_captions.add(this, QT_TR_NOOP("Unos i Prepravka Statusa Igraca"));
@@ -108,17 +108,11 @@ StatusPage::StatusPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setItemDelegateForColumn(4, new SelectionDelegate(*m_table, ctx.session, m_grid));
 
-    auto readOnly = [this](const QString& name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(name);
-        label->setFrameShape(QFrame::StyledPanel);
-        return label;
-    };
-    m_playerId = readOnly(QStringLiteral("LabStatIgracID"));
-    m_ime = readOnly(QStringLiteral("LabStatIme"));
-    m_prezime = readOnly(QStringLiteral("LabStatPrezime"));
-    m_brojTK = readOnly(QStringLiteral("LabStatBrojTK"));
-    m_birth = readOnly(QStringLiteral("LabStatRodjen"));
+    m_playerId = readOnlyLabel(QStringLiteral("LabStatIgracID"));
+    m_ime = readOnlyLabel(QStringLiteral("LabStatIme"));
+    m_prezime = readOnlyLabel(QStringLiteral("LabStatPrezime"));
+    m_brojTK = readOnlyLabel(QStringLiteral("LabStatBrojTK"));
+    m_birth = readOnlyLabel(QStringLiteral("LabStatRodjen"));
     m_club = new QComboBox(this);
     m_club->setObjectName(QStringLiteral("CBoxTimovi"));
     m_league = new QComboBox(this);
@@ -153,8 +147,8 @@ StatusPage::StatusPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m
     m_modify->setObjectName(QStringLiteral("ButtPrepravkaStatus"));
     m_delete = new QPushButton(this);
     m_delete->setObjectName(QStringLiteral("ButtBrisiStatus"));
-    m_lastMedical = readOnly(QStringLiteral("LabIzmenaLekarski"));
-    m_lastStatus = readOnly(QStringLiteral("LabIzmenaStatus"));
+    m_lastMedical = readOnlyLabel(QStringLiteral("LabIzmenaLekarski"));
+    m_lastStatus = readOnlyLabel(QStringLiteral("LabIzmenaStatus"));
 
     m_captions.add(m_active, QT_TR_NOOP("Aktivan"));
     m_captions.add(m_suspended, QT_TR_NOOP("Suspendovan"));
@@ -247,7 +241,7 @@ void StatusPage::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::LanguageChange)
         m_captions.apply();
-    QGroupBox::changeEvent(e);
+    SubTabPage::changeEvent(e);
 }
 
 void StatusPage::setPlayer(const PanelPlayer& player)
@@ -280,27 +274,14 @@ void StatusPage::reset()
 
 int StatusPage::load(int igracId)
 {
-    m_listPlayer = igracId;
     reset();
-    m_table->setQuery(db::sql::withNumbers(db::sql::statusList(), {{QStringLiteral("Id"), igracId},
-                                                                    {QStringLiteral("SezonaID"), m_ctx.session.mg_SezonaID}}));
-    const QVariant keep = m_keepKey;
-    m_keepKey.clear();
-    ++m_quiet;
-    const db::Result r = m_table->reload();
-    int row = 0;
-    for (int i = 0; i < m_table->model()->rowCount() && !keep.isNull(); ++i)
-        if (m_table->model()->value(i, QStringLiteral("Id")).toString() == keep.toString())
-            row = i;
-    if (m_table->model()->rowCount() > 0)
-        m_grid->setCurrentIndex(m_table->model()->index(row, 0));
-    --m_quiet;
-    if (!r) {
-        m_ctx.prompter.error(r.error);
+    const int row = readList(igracId,
+                             db::sql::withNumbers(db::sql::statusList(), {{QStringLiteral("Id"), igracId},
+                                                                          {QStringLiteral("SezonaID"), m_ctx.session.mg_SezonaID}}),
+                             QStringLiteral("Id"));
+    if (row < 0)
         return 0;
-    }
-    if (m_table->model()->rowCount() > 0)
-        loadRow(row);
+    loadRow(row);
     return m_table->model()->rowCount();
 }
 
@@ -417,48 +398,11 @@ bool StatusPage::modify()
             r.box->setFocus();
             return false;
         }
-    const QVariant key = m_table->model()->value(row, QStringLiteral("Id"));
-    db::Params p = values();
-    p.insert(QStringLiteral("Old_Id"), key);
-    const db::RowGuard guard{QStringLiteral("igracistatus"), QStringLiteral("Id"), kGuarded};
-    const ui::EditRowsModel* model = m_table->model();
-    const auto outcome = subtab::write(
-        m_ctx, &guard, key, [&](const QString& c) { return model->value(row, c); },
-        [&] { return m_ctx.db.run(db::sql::statusUpdate(), p); });
-    if (outcome == subtab::Outcome::Reread)
-        reread();
-    if (outcome != subtab::Outcome::Written)
-        return false;
-    afterWrite(key);
-    return true;
+    return modifyRow(row, {QStringLiteral("igracistatus"), QStringLiteral("Id"), kGuarded}, values(),
+                     db::sql::statusUpdate());
 }
 
-bool StatusPage::remove()
-{
-    ++m_quiet;
-    const bool ok = m_table->remove();
-    --m_quiet;
-    if (!ok)
-        return false;
-    afterWrite({});
-    return true;
-}
 
-void StatusPage::reread()
-{
-    // The list shows what is stored now; the typed input stays in the panel.
-    ++m_quiet;
-    if (const db::Result r = m_table->reload(); !r)
-        m_ctx.prompter.error(r.error);
-    --m_quiet;
-}
 
-void StatusPage::afterWrite(const QVariant& key)
-{
-    m_keepKey = key;
-    load(m_listPlayer);
-    m_keepKey = key;
-    emit written();
-}
 
 } // namespace dz

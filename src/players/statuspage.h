@@ -22,7 +22,7 @@ class RecordTable;
 
 // The season registrations of the chosen player: the list of this season's registrations and the
 // entry panel that enters a new one, changes the chosen one or deletes it.
-class StatusPage : public QGroupBox {
+class StatusPage : public SubTabPage {
     Q_OBJECT
 public:
     explicit StatusPage(ui::Context& ctx, QWidget* parent = nullptr);
@@ -33,34 +33,24 @@ public:
     void setPlayer(const PanelPlayer& player);
     // Reads the player's registrations, resets the panel and loads the first one (or the one
     // written last); returns the row count.
-    int load(int igracId);
+    int load(int igracId) override;
     void reset();
     // Loads a registration of the list into the panel.
-    void loadRow(int row);
+    void loadRow(int row) override;
     // The boxes of one league: its selections and clubs, keeping the chosen ones where they remain.
     void leagueChanged();
 
     bool enter();
     bool modify();
-    bool remove();
-
-signals:
-    // A registration was written or deleted.
-    void written();
 
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
     db::Params values() const;
-    void afterWrite(const QVariant& key);
-    void reread();
     bool refillSelections(int leagueId);
 
-    ui::Context& m_ctx;
     ui::Captions m_captions{this};
-    ui::RecordTable* m_table;
-    QTableView* m_grid;
     QLabel* m_playerId;
     QLabel* m_ime;
     QLabel* m_prezime;
@@ -84,9 +74,6 @@ private:
     QLabel* m_lastMedical;
     QLabel* m_lastStatus;
     PanelPlayer m_player;
-    int m_listPlayer = 0;
-    QVariant m_keepKey;
-    int m_quiet = 0;
 };
 
 } // namespace dz

@@ -5,6 +5,7 @@
 #include "ui/savefailure.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QHeaderView>
 #include <QTableView>
 #include <QLineEdit>
@@ -145,3 +146,93 @@ void DateCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 }
 
 } // namespace dz::subtab
+
+namespace dz {
+
+SubTabPage::SubTabPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m_ctx(ctx) {}
+
+int SubTabPage::readList(int igracId, const QString& query, const QString& keyColumn)
+{
+    m_listPlayer = igracId;
+    m_table->setQuery(query);
+    const QVariant keep = m_keepKey;
+    m_keepKey.clear();
+    ++m_quiet;
+    const db::Result r = m_table->reload();
+    const ui::EditRowsModel* model = m_table->model();
+    int row = 0;
+    for (int i = 0; i < model->rowCount() && !keep.isNull(); ++i)
+        if (model->value(i, keyColumn).toString() == keep.toString())
+            row = i;
+    if (model->rowCount() > 0)
+        m_grid->setCurrentIndex(model->index(row, 0));
+    --m_quiet;
+    if (!r) {
+        m_ctx.prompter.error(r.error);
+        return -1;
+    }
+    return model->rowCount() > 0 ? row : -1;
+}
+
+bool SubTabPage::remove()
+{
+    ++m_quiet;
+    const bool ok = m_table->remove();
+    --m_quiet;
+    if (!ok)
+        return false;
+    afterWrite({});
+    return true;
+}
+
+void SubTabPage::reread()
+{
+    ++m_quiet;
+    if (const db::Result r = m_table->reload(); !r)
+        m_ctx.prompter.error(r.error);
+    --m_quiet;
+}
+
+void SubTabPage::afterWrite(const QVariant& key)
+{
+    m_keepKey = key;
+    load(m_listPlayer);
+    // Kept for the reading again that `written` brings about.
+    m_keepKey = key;
+    emit written();
+}
+
+bool SubTabPage::modifyRow(int row, const db::RowGuard& guard, db::Params p, const QString& sql)
+{
+    const ui::EditRowsModel* model = m_table->model();
+    const QVariant key = model->value(row, guard.key);
+    p.insert(QStringLiteral("Old_Id"), key);
+    const auto outcome = subtab::write(
+        m_ctx, &guard, key, [&](const QString& c) { return model->value(row, c); },
+        [&] { return m_ctx.db.run(sql, p); });
+    if (outcome == subtab::Outcome::Reread)
+        reread();
+    if (outcome != subtab::Outcome::Written)
+        return false;
+    afterWrite(key);
+    return true;
+}
+
+void SubTabPage::postWhenLeaving(int column, int otherColumn)
+{
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this, column, otherColumn](const QModelIndex&, const QModelIndex& previous) {
+                if ((previous.column() == column || previous.column() == otherColumn) && m_table->editing())
+                    m_table->post();
+            });
+}
+
+QLabel* SubTabPage::readOnlyLabel(const QString& objectName)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(objectName);
+    label->setFrameShape(QFrame::StyledPanel);
+    return label;
+}
+
+} // namespace dz

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QString>
 #include <functional>
 
@@ -87,4 +88,46 @@ protected:
 };
 
 } // namespace subtab
+
+// One sub-tab of the player panel: the chosen player's list, kept on the row written last, and the
+// writes every sub-tab makes the same way. The page builds its own record table and grid.
+class SubTabPage : public QGroupBox {
+    Q_OBJECT
+public:
+    // Reads the player's list and loads the row to show into the panel; returns the row count.
+    virtual int load(int igracId) = 0;
+    // Loads a row of the list into the panel.
+    virtual void loadRow(int row) = 0;
+    // Deletes the list's current row (asking first) and reads the lists again.
+    bool remove();
+
+signals:
+    // A row was written or deleted.
+    void written();
+
+protected:
+    SubTabPage(ui::Context& ctx, QWidget* parent);
+
+    // Reads the list with `query` for the player; the row whose `keyColumn` holds the key written last
+    // becomes current (else the first). Returns that row, or -1 when the list is empty or could not be
+    // read (then the error is shown).
+    int readList(int igracId, const QString& query, const QString& keyColumn);
+    // The list as stored now; the typed input stays in the panel.
+    void reread();
+    // After a write: this list again on the written row, then the others through `written`.
+    void afterWrite(const QVariant& key);
+    // Modify of the current row: `p` and the row's key as :Old_Id, guarded against a change elsewhere.
+    bool modifyRow(int row, const db::RowGuard& guard, db::Params p, const QString& sql);
+    // Leaving one of these columns of the grid writes the row edited in place.
+    void postWhenLeaving(int column, int otherColumn);
+    QLabel* readOnlyLabel(const QString& objectName);
+
+    ui::Context& m_ctx;
+    ui::RecordTable* m_table = nullptr;
+    QTableView* m_grid = nullptr;
+    int m_listPlayer = 0;
+    QVariant m_keepKey;
+    int m_quiet = 0; // list moves made by the page itself, not by the user
+};
+
 } // namespace dz

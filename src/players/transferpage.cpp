@@ -24,7 +24,7 @@ constexpr int kUntilColumn = 5;
 } // namespace
 
 TransferPage::TransferPage(ui::Context& ctx, TransferDialog& dialog, QWidget* parent)
-    : QGroupBox(parent), m_ctx(ctx), m_dialog(dialog)
+    : SubTabPage(ctx, parent), m_dialog(dialog)
 {
     setObjectName(QStringLiteral("GroupBoxUnosTransfera"));
     m_captions.add(this, QT_TR_NOOP("Unos i Prepravka Transfera Igraca"));
@@ -52,16 +52,10 @@ TransferPage::TransferPage(ui::Context& ctx, TransferDialog& dialog, QWidget* pa
                                      ui::NavAction::Refresh});
     m_navigator->setRecordset(m_table);
 
-    auto readOnly = [this](const QString& name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(name);
-        label->setFrameShape(QFrame::StyledPanel);
-        return label;
-    };
-    m_id = readOnly(QStringLiteral("LabTransferID"));
-    m_playerId = readOnly(QStringLiteral("LabTrIgracID"));
-    m_ime = readOnly(QStringLiteral("LabTrIme"));
-    m_prezime = readOnly(QStringLiteral("LabTrPrezime"));
+    m_id = readOnlyLabel(QStringLiteral("LabTransferID"));
+    m_playerId = readOnlyLabel(QStringLiteral("LabTrIgracID"));
+    m_ime = readOnlyLabel(QStringLiteral("LabTrIme"));
+    m_prezime = readOnlyLabel(QStringLiteral("LabTrPrezime"));
     m_from = subtab::makePicker(this, QStringLiteral("DateTransfOd"));
     m_until = subtab::makePicker(this, QStringLiteral("DateTransfDo"));
     m_remark = new QLineEdit(this);
@@ -118,11 +112,7 @@ TransferPage::TransferPage(ui::Context& ctx, TransferDialog& dialog, QWidget* pa
         if (m_quiet == 0)
             loadRow(m_table->currentRow());
     });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
-            [this](const QModelIndex&, const QModelIndex& previous) {
-                if ((previous.column() == kFromColumn || previous.column() == kUntilColumn) && m_table->editing())
-                    m_table->post();
-            });
+    postWhenLeaving(kFromColumn, kUntilColumn);
     connect(m_table, &ui::Recordset::acted, this, [this](ui::NavAction action, bool ok) {
         if (ok && (action == ui::NavAction::Post || action == ui::NavAction::Delete))
             afterWrite(m_table->currentKey());
@@ -135,7 +125,7 @@ void TransferPage::changeEvent(QEvent* e)
         m_captions.apply();
         setDirection(m_outgoing->isChecked());
     }
-    QGroupBox::changeEvent(e);
+    SubTabPage::changeEvent(e);
 }
 
 void TransferPage::setDirection(bool outgoing)
@@ -161,27 +151,13 @@ int TransferPage::rowCount() const
 
 int TransferPage::load(int igracId)
 {
-    m_listPlayer = igracId;
-    m_table->setQuery(db::sql::withNumbers(db::sql::transferList(), {{QStringLiteral("Id"), igracId}}));
-    const QVariant keep = m_keepKey;
-    m_keepKey.clear();
-    ++m_quiet;
-    const db::Result r = m_table->reload();
-    int row = 0;
-    for (int i = 0; i < rowCount() && !keep.isNull(); ++i)
-        if (m_table->model()->value(i, QStringLiteral("TransferID")).toString() == keep.toString())
-            row = i;
-    if (rowCount() > 0)
-        m_grid->setCurrentIndex(m_table->model()->index(row, 0));
-    --m_quiet;
-    if (!r) {
-        m_ctx.prompter.error(r.error);
+    const int row = readList(igracId, db::sql::withNumbers(db::sql::transferList(), {{QStringLiteral("Id"), igracId}}),
+                             QStringLiteral("TransferID"));
+    if (row < 0) {
+        m_id->clear();
         return 0;
     }
-    if (rowCount() > 0)
-        loadRow(row);
-    else
-        m_id->clear();
+    loadRow(row);
     return rowCount();
 }
 
@@ -241,11 +217,5 @@ bool TransferPage::store()
     return true;
 }
 
-void TransferPage::afterWrite(const QVariant& key)
-{
-    m_keepKey = key;
-    load(m_listPlayer);
-    emit written();
-}
 
 } // namespace dz

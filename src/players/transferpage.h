@@ -23,7 +23,7 @@ class TransferDialog;
 
 // The transfers of the chosen player in every season: the list with its navigator (the period
 // dates edited in place over a picker) and the entry panel, whose Enter asks for the other club.
-class TransferPage : public QGroupBox {
+class TransferPage : public SubTabPage {
     Q_OBJECT
 public:
     TransferPage(ui::Context& ctx, TransferDialog& dialog, QWidget* parent = nullptr);
@@ -34,30 +34,23 @@ public:
     TransferDialog& dialog() const { return m_dialog; }
 
     void setPlayer(const PanelPlayer& player);
-    int load(int igracId);
+    int load(int igracId) override;
     int rowCount() const;
-    void loadRow(int row);
+    void loadRow(int row) override;
 
     // Opens the dialog; OK there stores the transfer.
     bool enter();
     // The write OK runs, with the dialog's fields.
     bool store();
 
-signals:
-    void written();
-
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
     void setDirection(bool outgoing);
-    void afterWrite(const QVariant& key);
 
-    ui::Context& m_ctx;
     TransferDialog& m_dialog;
     ui::Captions m_captions{this};
-    ui::RecordTable* m_table;
-    QTableView* m_grid;
     ui::Navigator* m_navigator;
     QLabel* m_id;
     QLabel* m_playerId;
@@ -70,9 +63,6 @@ private:
     QLabel* m_hint;
     QPushButton* m_enter;
     PanelPlayer m_player;
-    int m_listPlayer = 0;
-    QVariant m_keepKey;
-    int m_quiet = 0;
     int m_loading = 0;
 };
 
