@@ -324,7 +324,7 @@ void StatisticsTab::searchPlayers()
     ui::LoadingGuard loading(ctx().loading, preparing(session()));
     ctx().loading.repaint();
     stats::PlayerTables t = stats::playerTables(ctx().db, filterOf(m_playerName, m_playerSelection, m_playerLeague));
-    if (!t.status)
+    if (!reportFailure(t.status))
         return; // the tables keep what they showed
     m_points->setTable(std::move(t.points));
     m_penalties->setTable(std::move(t.penalties));
@@ -334,15 +334,20 @@ void StatisticsTab::searchGoalkeepers()
 {
     ui::LoadingGuard loading(ctx().loading, preparing(session()));
     ctx().loading.repaint();
-    m_goalies->setTable(
-        stats::goalieTable(ctx().db, filterOf(m_goalieName, m_goalieSelection, m_goalieLeague)).table);
+    stats::GoalieTable t = stats::goalieTable(ctx().db, filterOf(m_goalieName, m_goalieSelection, m_goalieLeague));
+    if (!reportFailure(t.status))
+        return;
+    m_goalies->setTable(std::move(t.table));
 }
 
 void StatisticsTab::searchTeams()
 {
     ui::LoadingGuard loading(ctx().loading, preparing(session()));
     ctx().loading.repaint();
-    m_teams->setTable(stats::teamTable(ctx().db, filterOf(m_teamName, m_teamSelection, m_teamLeague)).table);
+    stats::TeamTable t = stats::teamTable(ctx().db, filterOf(m_teamName, m_teamSelection, m_teamLeague));
+    if (!reportFailure(t.status))
+        return;
+    m_teams->setTable(std::move(t.table));
 }
 
 std::vector<ui::ScreenshotScene> StatisticsTab::screenshotScenes()

@@ -395,8 +395,9 @@ PlayerDetailsTab::PlayerDetailsTab(ui::Context& context, QWidget* parent)
     layout->addLayout(details);
     layout->addWidget(buttons);
 
-    connect(m_searchFirst, &QLineEdit::textChanged, this, [this] { reportFailure(editor().reload()); });
-    connect(m_searchLast, &QLineEdit::textChanged, this, [this] { reportFailure(editor().reload()); });
+    // A new search reads the list again as Refresh does: a pending record is saved first, never dropped.
+    connect(m_searchFirst, &QLineEdit::textChanged, this, [this] { editor().refresh(); });
+    connect(m_searchLast, &QLineEdit::textChanged, this, [this] { editor().refresh(); });
     connect(searchRefresh, &QPushButton::clicked, this, &PlayerDetailsTab::refreshList);
     connect(saveButton, &QPushButton::clicked, this, &PlayerDetailsTab::save);
     connect(refreshButton, &QPushButton::clicked, this, &PlayerDetailsTab::refreshList);
@@ -635,8 +636,6 @@ bool PlayerDetailsTab::save()
 
 bool PlayerDetailsTab::refreshList()
 {
-    if (editor().editing() && editor().modified() && !editor().post())
-        return false;
     const bool ok = editor().refresh();
     fitColumns();
     return ok;

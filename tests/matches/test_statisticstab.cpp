@@ -76,6 +76,8 @@ private slots:
     void searchTitleClickAndChart_data();
     void searchTitleClickAndChart();
     void exportWritesTheShownTable();
+    void failedSearchIsShown_data();
+    void failedSearchIsShown();
 };
 
 void TestStatisticsTab::searchTitleClickAndChart_data()
@@ -175,6 +177,32 @@ void TestStatisticsTab::exportWritesTheShownTable()
     QCOMPARE(lines.value(0), QStringLiteral("Ekipa,Games,WIN,WINOVT,LOST,LOSTOVT,GDF,GF:GA,Points"));
     QVERIFY(lines.contains(QStringLiteral("Beta,2,2,0,0,0,5,6 : 1,6")));
     QVERIFY(lines.contains(QStringLiteral("Alfa,2,0,0,2,0,-5,1 : 6,0")));
+}
+
+void TestStatisticsTab::failedSearchIsShown_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("table"); // the table the search reads, taken away
+    QTest::newRow("players") << "BitBtnPoints" << "game_golovi";
+    QTest::newRow("goalkeepers") << "BitBtn2" << "game_odbrane";
+    QTest::newRow("teams") << "BitBtnEkipaStat" << "utakmice";
+}
+
+void TestStatisticsTab::failedSearchIsShown()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, table);
+    TabFixture f(QStringLiteral("stattab_fail"));
+    REQUIRE_FIXTURE(f);
+    QCOMPARE(exec(f, QLatin1String(Data)), QString());
+    StatisticsTab tab(f.ctx);
+    f.lookups.fillAll();
+    QCOMPARE(f.testDb.exec(QStringLiteral("DROP TABLE %1").arg(table)), QString());
+    tab.findChild<QPushButton*>(button)->click();
+    // The database's own text, not an empty table that looks like "no data".
+    QCOMPARE(f.prompter.shown().size(), 1);
+    QVERIFY2(f.prompter.texts().first().contains(table), qPrintable(f.prompter.texts().join('|')));
+    QVERIFY(!f.loading.isVisible());
 }
 
 QTEST_MAIN(TestStatisticsTab)

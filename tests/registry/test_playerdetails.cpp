@@ -77,6 +77,7 @@ private slots:
     void failedSaveShowsTheDatabaseText();
     void searchFiltersTheList_data();
     void searchFiltersTheList();
+    void searchKeepsAPendingPlayer();
 };
 
 void TestPlayerDetails::missingInputWritesNothing_data()
@@ -341,6 +342,20 @@ void TestPlayerDetails::searchFiltersTheList()
     QCOMPARE(tab.englishGrid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Given Name"));
     QCOMPARE(tab.serbianGrid()->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Datum Rodjenja"));
     QAbstractItemModelTester tester(tab.englishGrid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+void TestPlayerDetails::searchKeepsAPendingPlayer()
+{
+    TabFixture f(QStringLiteral("pd_search_pending"));
+    REQUIRE_FIXTURE(f);
+    PlayerDetailsTab tab(f.ctx);
+    load(f, tab);
+    typeNew(f, tab, QStringLiteral("Ceca"), QStringLiteral("Cvetic"), QStringLiteral("T9"), QDate(2004, 4, 5));
+    // Typing a search while a new player is on screen saves him first, as moving off him does.
+    edit(&tab, QStringLiteral("EditSviIgraciPrezime"))->setText(QStringLiteral("Cvetic"));
+    QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM igraci WHERE Prezime = 'Cvetic'")), 1);
+    QCOMPARE(tab.editor().rows().rowCount(), 1);
+    QCOMPARE(tab.editor().state(), ui::RecordState::Browse);
 }
 
 QTEST_MAIN(TestPlayerDetails)
