@@ -1,5 +1,6 @@
 // dazizura-cli stats: the statistics tables of the statistics tab, as CSV or a spreadsheet.
 #include "cli.h"
+#include "tableout.h"
 
 #include "export/tableexport.h"
 #include "stats/goaliestats.h"
@@ -66,18 +67,8 @@ int run(const QCommandLineParser& p, const QStringList& positional)
     xport::Table out{stats::shownTitles(table.fields, s.msg(QStringLiteral("Ime"), QStringLiteral("First Name")),
                                         s.msg(QStringLiteral("Klub"), QStringLiteral("Club"))),
                      table.rows};
-    const bool toXlsx = p.isSet(QStringLiteral("xlsx"));
-    const QString csv = p.isSet(QStringLiteral("csv")) || !toXlsx ? p.value(QStringLiteral("csv")) : QString();
-    if (toXlsx) {
-        const xport::Outcome o = xport::writeXlsx(p.value(QStringLiteral("xlsx")), out);
-        if (!o.ok)
-            return cli::fail(o.error);
-    }
-    if (!toXlsx || p.isSet(QStringLiteral("csv"))) {
-        const xport::Outcome o = xport::writeCsv(csv.isEmpty() ? QStringLiteral("-") : csv, out);
-        if (!o.ok)
-            return cli::fail(o.error);
-    }
+    if (const QString error = cli::writeTable(p, out); !error.isEmpty())
+        return cli::fail(error);
     return 0;
 }
 

@@ -253,10 +253,13 @@ void PreviewDialog::print()
         paintPage(p, m_doc.pages[i], scale);
         if (!progress(i - from + 2, to - from + 1)) {
             printer.abort();
-            break;
+            p.end();
+            return;
         }
     }
-    p.end();
+    // A job the printing system refused is said, not taken for printed.
+    if (!p.end() || printer.printerState() == QPrinter::Error)
+        finish(false, m_session.msg(QStringLiteral("stampanje nije uspelo"), QStringLiteral("printing failed")));
 }
 
 Document prepareWithProgress(const Report& report, const Session& session, QWidget* parent)

@@ -183,32 +183,43 @@ bool exportPdf(const Document& doc, const QString& path, QString* error, const P
     };
     if (doc.pages.empty())
         return bad(QStringLiteral("the report has no pages"));
-    QPdfWriter w(path);
-    w.setResolution(resolution);
-    w.setCreator(QStringLiteral("DaziZura"));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
-    w.setPageSize(QPageSize(doc.pages.front().sizeMm, QPageSize::Millimeter));
-    QPainter p;
-    if (!p.begin(&w))
-        return bad(QStringLiteral("cannot write %1").arg(path));
-    const double scale = resolution / 96.0;
-    const int total = int(doc.pages.size());
-    for (int i = 0; i < total; ++i) {
-        if (i > 0) {
-            w.setPageSize(QPageSize(doc.pages[i].sizeMm, QPageSize::Millimeter));
-            w.newPage();
+    // Written beside the chosen file and put in its place only when complete: a cancel or a failure
+    // leaves a file that was there as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return bad(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    {
+        QPdfWriter w(&file);
+        w.setResolution(resolution);
+        w.setCreator(QStringLiteral("DaziZura"));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        w.setPageSize(QPageSize(doc.pages.front().sizeMm, QPageSize::Millimeter));
+        QPainter p;
+        if (!p.begin(&w)) {
+            file.cancelWriting();
+            return bad(QStringLiteral("cannot write %1").arg(path));
         }
-        paintPage(p, doc.pages[i], scale);
-        if (progress && !progress(i + 1, total)) {
-            p.end();
-            QFile::remove(path);
-            return bad(QStringLiteral("cancelled"));
+        const double scale = resolution / 96.0;
+        const int total = int(doc.pages.size());
+        for (int i = 0; i < total; ++i) {
+            if (i > 0) {
+                w.setPageSize(QPageSize(doc.pages[i].sizeMm, QPageSize::Millimeter));
+                w.newPage();
+            }
+            paintPage(p, doc.pages[i], scale);
+            if (progress && !progress(i + 1, total)) {
+                p.end();
+                file.cancelWriting();
+                return bad(QStringLiteral("cancelled"));
+            }
+        }
+        if (!p.end()) {
+            file.cancelWriting();
+            return bad(QStringLiteral("cannot write %1").arg(path));
         }
     }
-    if (!p.end())
-        return bad(QStringLiteral("cannot write %1").arg(path));
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
-        return bad(QStringLiteral("cannot write %1").arg(path));
+    if (!file.commit())
+        return bad(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     return true;
 }
 

@@ -2,8 +2,11 @@
 // page numbers, skipped objects.
 #include "reports/layout.h"
 #include "reports/reader.h"
+#include "reports/render.h"
 #include "reports/report.h"
+#include "reports/tablereport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace dz::reports;
@@ -223,6 +226,36 @@ private slots:
         QVERIFY(doc.cancelled);
         QVERIFY(!doc.ok());
         QVERIFY(calls >= 1);
+    }
+
+    // A PDF export replaces the chosen file only when it is complete: a cancelled or failed one leaves
+    // what was there.
+    void pdfReplacesTheFileOnlyWhenComplete()
+    {
+        TableReportSpec spec;
+        spec.title = QStringLiteral("List");
+        spec.columns = {QStringLiteral("A"), QStringLiteral("B")};
+        for (int i = 0; i < 200; ++i)
+            spec.rows.push_back({i, QStringLiteral("row %1").arg(i)});
+        const Document doc = tableReport(spec).prepare();
+        QVERIFY2(doc.ok() && doc.pages.size() > 2, qPrintable(doc.error));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier file");
+        old.close();
+        const auto content = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+        };
+        QString error;
+        QVERIFY(!exportPdf(doc, path, &error, [](int done, int) { return done < 2; }));
+        QCOMPARE(error, QStringLiteral("cancelled"));
+        QCOMPARE(content(), QByteArray("earlier file"));
+        QVERIFY(!exportPdf(doc, dir.filePath(QStringLiteral("no/such/folder/list.pdf")), &error));
+        QVERIFY(exportPdf(doc, path, &error));
+        QVERIFY(content().startsWith("%PDF"));
     }
 };
 
