@@ -92,7 +92,9 @@ CREATE TABLE IF NOT EXISTS igraci (
   KEY ix_igraci_ime (Ime),
   KEY ix_igraci_prezime (Prezime),
   KEY ix_igraci_brojtk (BrojTK),
-  KEY ix_igraci_jmbg (JMBG)
+  KEY ix_igraci_jmbg (JMBG),
+  -- the likely-duplicate check of a new player looks players up by birth date
+  KEY ix_igraci_rodjen (DatumRodjenja)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS igracistatus (
@@ -459,3 +461,4 @@ CREATE TABLE IF NOT EXISTS game_odbrane (
 -- Indexes added after databases were first created from this file. Each statement is a no-op where
 -- the index exists already.
 ALTER TABLE game_spisakigraca ADD KEY IF NOT EXISTS ix_spisak_roster (IdUtakmice, IdIgrac, Pozicija, ImeIgrac);
+ALTER TABLE igraci ADD KEY IF NOT EXISTS ix_igraci_rodjen (DatumRodjenja);

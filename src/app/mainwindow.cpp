@@ -103,10 +103,13 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
     m_radar->hide();
     statusBar()->addPermanentWidget(m_radar);
     m_radarReader = new checks::RadarReader(this);
-    connect(m_radarReader, &checks::RadarReader::ready, this, [this](const QString& line, const QString& shortLine) {
-        m_radar->setText(shortLine);
-        m_radar->setToolTip(line);
-        m_radar->setVisible(!shortLine.isEmpty());
+    connect(m_radarReader, &checks::RadarReader::ready, this, [this](const checks::Radar& r) {
+        // A read that failed says so: an empty line would look like nothing due.
+        m_radar->setText(r.error.isEmpty() ? r.shortLine
+                                           : m_session.msg(QStringLiteral("Rokovi vazenja nisu procitani"),
+                                                           QStringLiteral("Expiry dates could not be read")));
+        m_radar->setToolTip(r.error.isEmpty() ? r.line : r.error);
+        m_radar->setVisible(!m_radar->text().isEmpty());
     });
     connect(m_radar, &QPushButton::clicked, this, [this] {
         checks::ExpiryDialog dlg(*m_ctx, this);

@@ -72,10 +72,8 @@ void EligibilityDialog::refresh()
     const int lang = language();
     xport::Table t{db::matchDayColumns(lang), {}};
     std::vector<QColor> fills;
-    int barred = 0;
     for (const db::MatchDayEntry& e : m_report.players) {
         t.rows.push_back(db::matchDayCells(e, lang));
-        barred += e.verdict.mayPlay ? 0 : 1;
         fills.push_back(!e.verdict.mayPlay ? kBarredFill : e.verdict.reasons.empty() ? QColor() : kWarningFill);
     }
     const QString summary =
@@ -84,7 +82,7 @@ void EligibilityDialog::refresh()
                  QStringLiteral("%1, season %2: %3 players, %4 may not play"))
             .arg(m_report.team, m_report.seasonName)
             .arg(m_report.players.size())
-            .arg(barred);
+            .arg(m_report.barredCount());
     showTable(std::move(t), fills, summary);
 }
 

@@ -72,9 +72,9 @@ Radar readRadar(db::Database& db, int seasonId, int language, const QDate& refer
         return {};
     const db::ExpiryReport r = db::readExpiring(db, {seasonId, reference, 30, 0});
     if (!r.ok)
-        return {};
+        return {{}, {}, r.error};
     const auto due = r.due();
-    return {matchday::radarLine(due, language), matchday::radarShortLine(due, language)};
+    return {matchday::radarLine(due, language), matchday::radarShortLine(due, language), {}};
 }
 
 Radar radar(ui::Context& ctx, const QDate& reference)
@@ -115,14 +115,13 @@ void RadarReader::start(const db::ConnectionSettings& settings, int seasonId, in
         Radar r;
         {
             db::Database db(settings, QStringLiteral("radar_%1").arg(generation));
-            if (db.open())
-                r = readRadar(db, seasonId, language, reference);
+            r = db.open() ? readRadar(db, seasonId, language, reference) : Radar{{}, {}, db.lastError()};
         }
         QMetaObject::invokeMethod(
             this,
             [this, r, generation] {
                 if (generation == m_generation)
-                    emit ready(r.line, r.shortLine);
+                    emit ready(r);
             },
             Qt::QueuedConnection);
     });

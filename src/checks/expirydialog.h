@@ -39,6 +39,7 @@ private:
 struct Radar {
     QString line;
     QString shortLine;
+    QString error; // why it could not be read: not the same as nothing due
 };
 Radar radar(ui::Context& ctx, const QDate& reference = QDate::currentDate());
 Radar readRadar(db::Database& db, int seasonId, int language, const QDate& reference);
@@ -55,7 +56,7 @@ public:
     bool busy() const;
 
 signals:
-    void ready(const QString& line, const QString& shortLine);
+    void ready(const dz::checks::Radar& radar);
 
 private:
     std::vector<QThread*> m_threads;

@@ -34,11 +34,9 @@ int run(const QCommandLineParser& p, const QStringList&)
         return cli::fail(report.error);
     const int language = cli::session().mg_DefaultLanguage;
     xport::Table table{db::matchDayColumns(language), {}};
-    int barred = 0;
-    for (const db::MatchDayEntry& e : report.players) {
+    const int barred = report.barredCount();
+    for (const db::MatchDayEntry& e : report.players)
         table.rows.push_back(db::matchDayCells(e, language));
-        barred += e.verdict.mayPlay ? 0 : 1;
-    }
     const bool pdf = p.isSet(QStringLiteral("pdf"));
     if (pdf) {
         const reports::Report printed = reports::tableReport(reports::eligibilitySpec(report, language));

@@ -147,7 +147,12 @@ void fill(const Rows& rows, MatchDayReport& r)
 
 bool MatchDayReport::allMayPlay() const
 {
-    return std::all_of(players.begin(), players.end(), [](const MatchDayEntry& e) { return e.verdict.mayPlay; });
+    return barredCount() == 0;
+}
+
+int MatchDayReport::barredCount() const
+{
+    return int(std::count_if(players.begin(), players.end(), [](const MatchDayEntry& e) { return !e.verdict.mayPlay; }));
 }
 
 MatchDayReport readMatchDay(Database& db, int teamId, const QDate& day, int selectionId)

@@ -34,6 +34,7 @@ struct MatchDayReport {
     QString team;                        // the club asked for (empty for one player)
     std::vector<MatchDayEntry> players;  // by last name, first name
     bool allMayPlay() const;
+    int barredCount() const; // players who may not play
 };
 
 namespace sql {

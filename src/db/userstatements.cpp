@@ -14,11 +14,6 @@ QString userOwn()
     return QStringLiteral("SELECT * FROM korisnici where KorID = :KorID");
 }
 
-QString userByLogin()
-{
-    return QStringLiteral("select * from korisnici where user = :user;");
-}
-
 QString userByLoginLocked()
 {
     return QStringLiteral("select KorID from korisnici where user = :user FOR UPDATE;");

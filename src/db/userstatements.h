@@ -12,7 +12,6 @@ namespace dz::db::sql {
 
 QString usersAll();          // every user
 QString userOwn();           // :KorID
-QString userByLogin();       // :user
 QString userByLoginLocked(); // :user, inside a transaction: keeps a second save of the name waiting
 QString userInsert();
 QString userUpdate(bool withPassword); // :Old_Id; :Pass only with the password

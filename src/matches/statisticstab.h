@@ -37,10 +37,6 @@ private:
     QHash<QString, QString> m_titles;
 };
 
-// One page of the statistics tab: a filter bar, then one or two tables, each with its export button
-// and a chart that follows the table's current order.
-class StatPage;
-
 class StatisticsTab : public ui::TabPage {
     Q_OBJECT
 public:
@@ -53,7 +49,6 @@ public:
     void searchTeams();
 
     StatModel* pointsModel() const { return m_points; }
-    StatModel* penaltyModel() const { return m_penalties; }
     StatModel* goalieModel() const { return m_goalies; }
     StatModel* teamModel() const { return m_teams; }
 

@@ -31,7 +31,6 @@ public:
     db::Result load();
     // Fills both summaries and per-match tables for an official of the list.
     db::Result selectOfficial(int row);
-    int currentOfficial() const { return m_official; }
 
     db::Database& connection() { return *m_db; }
     QTableView* officials() const { return m_officials; }

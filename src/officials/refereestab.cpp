@@ -401,8 +401,7 @@ std::vector<ui::ScreenshotScene> RefereesTab::screenshotScenes()
             {QStringLiteral("evaluations"), [this]() -> QWidget* {
                  EvaluationViewer* viewer = evaluationViewer();
                  viewer->resize(1366, 800);
-                 viewer->show();
-                 viewer->load();
+                 viewer->show(); // showing reads the lists
                  viewer->selectOfficial(0);
                  return viewer;
              }}};

@@ -8,14 +8,11 @@ TableReportSpec eligibilitySpec(const db::MatchDayReport& report, int language)
     TableReportSpec s;
     s.title = (sr ? QStringLiteral("Pravo nastupa na dan %1") : QStringLiteral("Eligibility on %1"))
                   .arg(report.day.toString(QStringLiteral("dd.MM.yyyy")));
-    int barred = 0;
-    for (const db::MatchDayEntry& e : report.players)
-        barred += e.verdict.mayPlay ? 0 : 1;
     s.subtitle = (sr ? QStringLiteral("%1  ·  sezona %2  ·  igraca: %3, bez prava nastupa: %4")
                      : QStringLiteral("%1  ·  season %2  ·  players: %3, may not play: %4"))
                      .arg(report.team, report.seasonName)
                      .arg(report.players.size())
-                     .arg(barred);
+                     .arg(report.barredCount());
     s.columns = db::matchDayColumns(language);
     s.widths = {0.8, 1.4, 1.2, 1.0, 1.4, 0.9, 0.8, 4.5};
     for (const db::MatchDayEntry& e : report.players)

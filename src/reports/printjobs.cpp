@@ -1,5 +1,7 @@
 #include "reports/printjobs.h"
 
+#include "db/licencestatements.h"
+
 #include "reports/reader.h"
 
 #include <QDir>
@@ -122,7 +124,7 @@ PrintJob licenceJob(db::Database& db, const Session& session, const LicenceSearc
     if (!j.ready())
         return j;
     // A missing or unreadable background only leaves the licences without it.
-    const db::Result bg = db.run(licenceBackgroundStatement(search.leagueId));
+    const db::Result bg = db.run(db::sql::licenceBackground(), {{QStringLiteral("Id"), search.leagueId}});
     if (bg.ok && !bg.rows.isEmpty()) {
         const QVariant v = bg.rows.value(0, 0);
         if (!v.isNull()) {

@@ -1,46 +1,25 @@
 #include "reports/reportstatements.h"
 
+#include "db/licencestatements.h"
+
 namespace dz::reports {
+
+namespace {
+// The licence list's own search, with the pictures the print needs.
+db::LicenceSearch listSearch(const LicenceSearch& s)
+{
+    return {s.firstName, s.lastName, s.seasonId, s.leagueId, s.team, s.selection, true};
+}
+} // namespace
 
 QString licenceStatement(const LicenceSearch& s)
 {
-    QString sql = QStringLiteral(
-        "SELECT `igraci`.`IgracID`, `igraci`.`Ime`, `igraci`.`Prezime`, `QLekarski`.`LekarskiPregledID` AS "
-        "`LekarskiID`, `QLekarski`.`Sposoban` AS `Sposoban`, `igracistatus`.`Suspendovan`, "
-        "`igracistatus`.`PolisaOsiguranja`, `timovi`.`Naziv` AS `Ekipa`, `QLekarski`.`VaziOd`, `QLekarski`.`VaziDo`, "
-        "`selekcije`.`Naziv` AS `Selekcija`, `selekcije`.`Skracenica`, `igraci`.`DatumRodjenja`, "
-        "`igraci`.`BrojLicence`, `slike`.`Slika`, `igracistatus`.`Liga`, `timovi`.`grb`, `igracistatus`.`Broj` as "
-        "`BrojDresa`, `igracistatus`.`Pozicija`, Date(`igracistatus`.`Datum`) As `StatusIzmena`, "
-        "Date(`QLekarski`.`IzmenaDatum`) As `LekarskiIzmena` FROM `igraci` LEFT JOIN (SELECT "
-        "`lekarskipregledi`.`LekarskiPregledID`, `lekarskipregledi`.`Sposoban`, `lekarskipregledi`.`VaziOd`, "
-        "`lekarskipregledi`.`VaziDo`, `lekarskipregledi`.`IzmenaDatum`, `lekarskipregledi`.`IgracID`, "
-        "`lekarskipregledi`.`IzmenaKorID` FROM `lekarskipregledi` WHERE `lekarskipregledi`.`LekarskiPregledID` IN "
-        "(SELECT Max(`lekarskipregledi`.`LekarskiPregledID`) FROM `lekarskipregledi` GROUP BY "
-        "`lekarskipregledi`.`IgracID`)) `QLekarski` ON `igraci`.`IgracID` = `QLekarski`.`IgracID` LEFT JOIN "
-        "`igracistatus` ON `igraci`.`IgracID` = `igracistatus`.`IgracID` LEFT JOIN `selekcije` ON "
-        "`igracistatus`.`IdSelekcije` = `selekcije`.`SelekcijaID` LEFT JOIN `timovi` ON `igracistatus`.`IdTima` = "
-        "`timovi`.`TimID` LEFT JOIN `slike` ON `igraci`.`IgracID` = `slike`.`IgracID` WHERE (`igraci`.`Ime` LIKE "
-        ":Ime AND `igraci`.`Prezime` LIKE :Prezime) AND `igracistatus`.`SezonaID` = :SezonaID AND "
-        "`igracistatus`.`Liga` = :Liga\n");
-    if (!s.team.isEmpty())
-        sql += QStringLiteral(" AND `timovi`.`Naziv` = :Ekipa");
-    if (!s.selection.isEmpty())
-        sql += QStringLiteral(" AND `selekcije`.`Naziv` = :Selekcija");
-    sql += QStringLiteral(" GROUP BY `igraci`.`IgracID`;");
-    return sql;
+    return db::sql::licenceList(listSearch(s));
 }
 
 db::Params licenceParams(const LicenceSearch& s)
 {
-    db::Params p{{QStringLiteral("Ime"), QStringLiteral("%") + s.firstName + QStringLiteral("%")},
-                 {QStringLiteral("Prezime"), QStringLiteral("%") + s.lastName + QStringLiteral("%")},
-                 {QStringLiteral("SezonaID"), s.seasonId},
-                 {QStringLiteral("Liga"), s.leagueId}};
-    if (!s.team.isEmpty())
-        p.insert(QStringLiteral("Ekipa"), s.team);
-    if (!s.selection.isEmpty())
-        p.insert(QStringLiteral("Selekcija"), s.selection);
-    return p;
+    return db::licenceParams(listSearch(s));
 }
 
 QStringList licenceFields()
@@ -52,11 +31,6 @@ QStringList licenceFields()
             QStringLiteral("DatumRodjenja"), QStringLiteral("BrojLicence"), QStringLiteral("Slika"),
             QStringLiteral("Liga"),     QStringLiteral("grb"),         QStringLiteral("BrojDresa"),
             QStringLiteral("Pozicija")};
-}
-
-QString licenceBackgroundStatement(int leagueId)
-{
-    return QStringLiteral("SELECT `liga`.`ImgLicenca` FROM `liga` WHERE `liga`.`Id` = ") + QString::number(leagueId);
 }
 
 QString printPlayerStatement()

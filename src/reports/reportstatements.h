@@ -22,10 +22,10 @@ inline constexpr const char* kPlayerDataset = "frxDBDatasetIgracALL";
 inline constexpr const char* kPlayerTemplate = "PlayerBremia.fr3";
 inline constexpr const char* kLicenceBackground = "Picture2";
 
+// The licence list's statement and parameters, the photo and the crest read too.
 QString licenceStatement(const LicenceSearch& s);
 db::Params licenceParams(const LicenceSearch& s);
 QStringList licenceFields();
-QString licenceBackgroundStatement(int leagueId);
 
 // The data sheet: one row per player matching both name patterns, with the latest examination.
 QString printPlayerStatement();

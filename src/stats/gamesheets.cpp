@@ -58,16 +58,15 @@ SheetOpening openGameSheet(db::Database& db, int matchId, const QString& folder,
 {
     SheetOpening out;
     out.path = QDir(folder).filePath(QStringLiteral("ZapisnikTemp.pdf"));
-    bool seenSheet = false;
+    bool seenSheet = false, readFailed = false;
     const QString sources[] = {
         QStringLiteral("select `utakmice`.`ZapisnikPDF` from `utakmice` where UtakmiceID =:UtakmiceID;"),
         QStringLiteral("select `utakmice_pdf`.`ZapisnikPDF` from `utakmice_pdf` where UtakmiceID =:UtakmiceID;")};
     for (int s = 0; s < 2; ++s) {
         const db::Result r = db.run(sources[s], {{QStringLiteral("UtakmiceID"), matchId}});
         if (!r) {
-            // The first place failing still leaves the second; the second failing is reported.
-            if (s == 1)
-                out.outcome = SheetOutcome::Failed;
+            // The first place failing still leaves the second; a failed read with no sheet found is reported.
+            readFailed = true;
             continue;
         }
         const QVariant pdf = r.rows.first(QStringLiteral("ZapisnikPDF"));
@@ -86,8 +85,9 @@ SheetOpening openGameSheet(db::Database& db, int matchId, const QString& folder,
             return out;
         }
     }
-    // A sheet that exists but could not be shown is reported; no sheet at all is not.
-    if (seenSheet)
+    // A sheet that exists but could not be shown is reported, and so is a place that could not be read;
+    // no sheet at all is not.
+    if (seenSheet || readFailed)
         out.outcome = SheetOutcome::Failed;
     return out;
 }

@@ -178,6 +178,12 @@ void TestChecksScreens::radarLine()
     QVERIFY(f.tdb.exec(QStringLiteral("DELETE FROM igracistatus WHERE SezonaID = 1")).isEmpty());
     f.window->refreshRadar();
     QTRY_VERIFY(f.window->radarButton()->isHidden());
+    // A radar that cannot be read says so instead of looking like nothing due.
+    QVERIFY(f.tdb.exec(QStringLiteral("DROP TABLE lekarskipregledi")).isEmpty());
+    f.window->refreshRadar();
+    QTRY_VERIFY(!f.window->radarButton()->isHidden());
+    QCOMPARE(f.window->radarButton()->text(), QStringLiteral("Expiry dates could not be read"));
+    QVERIFY(f.window->radarButton()->toolTip().contains(QStringLiteral("lekarskipregledi")));
 }
 
 void TestChecksScreens::expiryList()

@@ -50,6 +50,7 @@ private slots:
     void search();
     void sheetSource_data();
     void sheetSource();
+    void unreadableFirstPlace();
     void openFromTab_data();
     void openFromTab();
 };
@@ -243,6 +244,23 @@ void TestGameSheets::sheetSource()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(file.readAll()), written);
     }
+}
+
+void TestGameSheets::unreadableFirstPlace()
+{
+    TabFixture f(QStringLiteral("gspdf_unreadable"));
+    REQUIRE_FIXTURE(f);
+    QCOMPARE(exec(f, QStringLiteral("INSERT INTO utakmice (UtakmiceID, SezonaID) VALUES (5,1)")), QString());
+    // The match row's place cannot be read: the second place still serves, and when it holds nothing
+    // the failure is reported rather than taken for "no sheet".
+    QCOMPARE(exec(f, QStringLiteral("ALTER TABLE utakmice DROP COLUMN ZapisnikPDF")), QString());
+    const QString folder = f.dir.filePath(QStringLiteral("reports"));
+    const auto open = [](const QString& path) { return QFile::exists(path); };
+    QCOMPARE(int(stats::openGameSheet(f.db, 5, folder, open).outcome), int(stats::SheetOutcome::Failed));
+    QCOMPARE(exec(f, QStringLiteral("INSERT INTO utakmice_pdf (UtakmiceID, ZapisnikPDF) VALUES (5,'%PDF-B')")), QString());
+    const stats::SheetOpening r = stats::openGameSheet(f.db, 5, folder, open);
+    QCOMPARE(int(r.outcome), int(stats::SheetOutcome::Opened));
+    QCOMPARE(r.source, 2);
 }
 
 void TestGameSheets::openFromTab_data()
