@@ -302,7 +302,7 @@ void UsersTab::pickRow(int row)
     m_save->show();
     std::array<int, 9> rights{};
     for (size_t i = 0; i < rights.size(); ++i) {
-        const QVariant v = m_read.value(QString::fromLatin1(db::userRightColumns()[i]).toLower());
+        const QVariant v = m_read.value(QString::fromLatin1(kAreas[i].column).toLower());
         rights[i] = v.isNull() ? -1 : v.toInt();
     }
     setAreaRights(rights);

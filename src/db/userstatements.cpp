@@ -1,5 +1,6 @@
 #include "db/userstatements.h"
 
+#include "core/arearights.h"
 #include "db/tablestatements.h"
 
 namespace dz::db::sql {
@@ -48,13 +49,6 @@ QString userDelete()
 
 namespace dz::db {
 
-const std::array<const char*, 9>& userRightColumns()
-{
-    static const std::array<const char*, 9> columns{"Igraci",  "IgraciPodaci", "Licence",     "Selekcije",  "Klubovi",
-                                                    "Osoblje", "Sudije",       "Zapisnicari", "Podesavanja"};
-    return columns;
-}
-
 Params userParams(const UserRecord& u, bool withPassword)
 {
     Params p{{QStringLiteral("User"), u.user},
@@ -65,7 +59,7 @@ Params userParams(const UserRecord& u, bool withPassword)
     if (withPassword)
         p.insert(QStringLiteral("Pass"), u.passDigest);
     for (size_t i = 0; i < u.rights.size(); ++i)
-        p.insert(QLatin1String(userRightColumns()[i]), u.rights[i]);
+        p.insert(QLatin1String(kAreas[i].column), u.rights[i]);
     return p;
 }
 
@@ -79,8 +73,8 @@ Result saveUser(Database& db, const UserRecord& u, int korId, bool withPassword,
     if (korId != 0 && read) {
         QStringList columns{QStringLiteral("User"),  QStringLiteral("Pass"),  QStringLiteral("Ime"),
                             QStringLiteral("Aktiv"), QStringLiteral("level"), QStringLiteral("prava")};
-        for (const char* c : userRightColumns())
-            columns << QLatin1String(c);
+        for (const Area& a : kAreas)
+            columns << QLatin1String(a.column);
         Stored stored = Stored::Same;
         const Result check =
             checkStored(db, {QStringLiteral("korisnici"), QStringLiteral("KorID"), columns}, korId, read, stored);

@@ -21,8 +21,6 @@ QString userDelete();                  // :Id
 
 namespace dz::db {
 
-// The nine area-right columns of korisnici, in area order.
-const std::array<const char*, 9>& userRightColumns();
 
 // One user's values as the save writes them.
 struct UserRecord {
