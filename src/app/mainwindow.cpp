@@ -36,7 +36,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,8 +69,7 @@ MainWindow::MainWindow(Session& session, AppSettings& settings, db::Database& db
 {
     setObjectName(QStringLiteral("TForm1"));
     // 1. report folder
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    m_session.mg_LocalSaveFolder = (docs.isEmpty() ? QString() : docs) + QStringLiteral("/Darizudu_RAZovo/");
+    m_session.mg_LocalSaveFolder = defaultReportFolder();
     m_session.mg_Exepath = QCoreApplication::applicationDirPath();
 
     m_lookups = new ui::Lookups(m_db, this);

@@ -5,7 +5,6 @@
 #include "reports/render.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
 
 namespace {
@@ -24,12 +23,7 @@ int run(const QCommandLineParser& p, const QStringList&)
     if (!db || !cli::loadActiveSeason())
         return 1;
     Session& s = cli::session();
-    if (p.isSet(QStringLiteral("templates"))) {
-        s.mg_LocalSaveFolder = p.value(QStringLiteral("templates"));
-    } else {
-        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        s.mg_LocalSaveFolder = docs + QStringLiteral("/Darizudu_RAZovo/");
-    }
+    s.mg_LocalSaveFolder = p.isSet(QStringLiteral("templates")) ? p.value(QStringLiteral("templates")) : defaultReportFolder();
     reports::LicenceSearch search;
     search.seasonId = s.mg_SezonaID;
     search.leagueId = league;

@@ -1,5 +1,7 @@
 #include "core/session.h"
 
+#include <QStandardPaths>
+
 namespace dz {
 
 Session::Session(Edition e)
@@ -8,6 +10,11 @@ Session::Session(Edition e)
     mg_ZaKoga = static_cast<int>(e);
     mg_DefaultLanguage = info.messageLanguage;
     interfaceLanguage = info.interfaceLanguage;
+}
+
+QString defaultReportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Darizudu_RAZovo/");
 }
 
 } // namespace dz

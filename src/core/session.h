@@ -32,4 +32,7 @@ struct Session {
     QString msg(const QString& sr, const QString& en) const { return mg_DefaultLanguage == 0 ? sr : en; }
 };
 
+// The report folder of a workstation: templates, the game sheet's temporary PDF, downloads of the update.
+QString defaultReportFolder();
+
 } // namespace dz

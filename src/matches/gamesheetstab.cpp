@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTime>
@@ -223,7 +222,7 @@ QString GameSheetsTab::reportFolder() const
 {
     if (!session().mg_LocalSaveFolder.isEmpty())
         return session().mg_LocalSaveFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Darizudu_RAZovo/");
+    return defaultReportFolder();
 }
 
 void GameSheetsTab::openGameSheet()

@@ -1,10 +1,11 @@
 #include "update/updater.h"
 
+#include "core/session.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -27,8 +28,7 @@ Config Config::forProgram(Edition e, int messageLanguage, const UpdateDeployment
     c.edition = e;
     c.messageLanguage = messageLanguage;
     c.deployment = d;
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    c.saveFolder = docs + QStringLiteral("/Darizudu_RAZovo/");
+    c.saveFolder = defaultReportFolder();
     c.programFolder = QCoreApplication::applicationDirPath();
     c.programFile = programFileName(e);
     c.programBackup = programBackupName(e);
