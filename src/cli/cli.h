@@ -42,4 +42,9 @@ db::Database* database();
 // Reads the active season (sezona.Aktiv = 1) into the session. Returns false after printing why.
 bool loadActiveSeason();
 
+// The name behind an id option (`sql` reads it with :Id), as the screens' lists show it. Nothing to do
+// when the option is not given; false with `status` set after printing why the id is refused.
+bool nameOf(db::Database& db, const QCommandLineParser& p, const QString& option, const QString& sql, QString& name,
+            int& status);
+
 } // namespace dz::cli

@@ -11,31 +11,6 @@ namespace {
 
 using namespace dz;
 
-// The name behind an id option, as the screen's lists show it.
-bool nameOf(db::Database& db, const QCommandLineParser& p, const QString& option, const QString& sql, QString& name,
-            int& status)
-{
-    if (!p.isSet(option))
-        return true;
-    bool ok = false;
-    const int id = p.value(option).toInt(&ok);
-    if (!ok || id <= 0) {
-        status = cli::fail(QStringLiteral("--%1 wants an id").arg(option), 2);
-        return false;
-    }
-    const db::Result r = db.run(sql, {{QStringLiteral("Id"), id}});
-    if (!r) {
-        status = cli::fail(r.error);
-        return false;
-    }
-    if (r.rows.isEmpty()) {
-        status = cli::fail(QStringLiteral("no %1 with id %2").arg(option).arg(id));
-        return false;
-    }
-    name = r.rows.value(0, 0).toString();
-    return true;
-}
-
 int exportLicences(const QCommandLineParser& p)
 {
     bool ok = false;
@@ -55,9 +30,9 @@ int exportLicences(const QCommandLineParser& p)
     search.firstName = p.value(QStringLiteral("name"));
     search.lastName = p.value(QStringLiteral("surname"));
     int status = 0;
-    if (!nameOf(*database, p, QStringLiteral("team"), QStringLiteral("SELECT Naziv FROM timovi WHERE TimID = :Id"),
+    if (!cli::nameOf(*database, p, QStringLiteral("team"), QStringLiteral("SELECT Naziv FROM timovi WHERE TimID = :Id"),
                 search.team, status) ||
-        !nameOf(*database, p, QStringLiteral("selection"),
+        !cli::nameOf(*database, p, QStringLiteral("selection"),
                 QStringLiteral("SELECT Naziv FROM selekcije WHERE SelekcijaID = :Id"), search.selection, status))
         return status;
     const db::Result r = db::readLicences(*database, search);

@@ -23,22 +23,15 @@ int run(const QCommandLineParser& p, const QStringList&)
     if (!db || !cli::loadActiveSeason())
         return 1;
     Session& s = cli::session();
-    s.mg_LocalSaveFolder = p.isSet(QStringLiteral("templates")) ? p.value(QStringLiteral("templates")) : defaultReportFolder();
+    s.mg_LocalSaveFolder =
+        p.isSet(QStringLiteral("templates")) ? p.value(QStringLiteral("templates")) : defaultReportFolder();
     reports::LicenceSearch search;
     search.seasonId = s.mg_SezonaID;
     search.leagueId = league;
-    if (p.isSet(QStringLiteral("team"))) {
-        const int team = p.value(QStringLiteral("team")).toInt(&ok);
-        if (!ok)
-            return cli::fail(QStringLiteral("--team wants a team id"), 2);
-        const auto r = db->run(QStringLiteral("SELECT Naziv FROM timovi WHERE TimID = :Id"),
-                               {{QStringLiteral("Id"), team}});
-        if (!r.ok)
-            return cli::fail(r.error);
-        if (r.rows.isEmpty())
-            return cli::fail(QStringLiteral("no team with id %1").arg(team));
-        search.team = r.rows.value(0, 0).toString();
-    }
+    int status = 0;
+    if (!cli::nameOf(*db, p, QStringLiteral("team"), QStringLiteral("SELECT Naziv FROM timovi WHERE TimID = :Id"),
+                     search.team, status))
+        return status;
     reports::PrintJob job = reports::licenceJob(*db, s, search);
     if (job.outcome == reports::PrintJob::NoTemplate)
         return cli::fail(QStringLiteral("the licence template %1 is missing from %2")

@@ -78,6 +78,30 @@ bool loadActiveSeason()
     return true;
 }
 
+bool nameOf(db::Database& db, const QCommandLineParser& p, const QString& option, const QString& sql, QString& name,
+            int& status)
+{
+    if (!p.isSet(option))
+        return true;
+    bool ok = false;
+    const int id = p.value(option).toInt(&ok);
+    if (!ok || id <= 0) {
+        status = cli::fail(QStringLiteral("--%1 wants an id").arg(option), 2);
+        return false;
+    }
+    const db::Result r = db.run(sql, {{QStringLiteral("Id"), id}});
+    if (!r) {
+        status = cli::fail(r.error);
+        return false;
+    }
+    if (r.rows.isEmpty()) {
+        status = cli::fail(QStringLiteral("no %1 with id %2").arg(option).arg(id));
+        return false;
+    }
+    name = r.rows.value(0, 0).toString();
+    return true;
+}
+
 } // namespace dz::cli
 
 namespace {

@@ -61,4 +61,12 @@ QString programVersion()
     return QStringLiteral("%1.%2.%3").arg(DAZIZURA_VERSION_MAJOR).arg(DAZIZURA_VERSION_MINOR).arg(DAZIZURA_VERSION_PATCH);
 }
 
+QStringList reportTemplateNames()
+{
+    return {QStringLiteral("LicenceBremia.fr3"),        QStringLiteral("PlayerBremia.fr3"),
+            QStringLiteral("LicenceSrpski.fr3"),        QStringLiteral("LicenceBremiaM.fr3"),
+            QStringLiteral("LicenceBremiaZ.fr3"),       QStringLiteral("LicenceBremiaSudije.fr3"),
+            QStringLiteral("LicenceBremiaTreneri.fr3"), QStringLiteral("LicenceBremiaZapisnik.fr3")};
+}
+
 } // namespace dz

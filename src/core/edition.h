@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace dz {
 
@@ -59,5 +60,9 @@ QString programBackupName(Edition e);
 
 // Version of the program: major.minor.release (the build number is left out).
 QString programVersion();
+
+// The report templates the program ships and keeps current in the report folder, in the order the
+// update checks them.
+QStringList reportTemplateNames();
 
 } // namespace dz

@@ -18,10 +18,7 @@ namespace dz::reports {
 
 QStringList shippedTemplateNames()
 {
-    return {QStringLiteral("LicenceBremia.fr3"),        QStringLiteral("LicenceSrpski.fr3"),
-            QStringLiteral("PlayerBremia.fr3"),         QStringLiteral("LicenceBremiaM.fr3"),
-            QStringLiteral("LicenceBremiaZ.fr3"),       QStringLiteral("LicenceBremiaSudije.fr3"),
-            QStringLiteral("LicenceBremiaTreneri.fr3"), QStringLiteral("LicenceBremiaZapisnik.fr3")};
+    return reportTemplateNames();
 }
 
 QByteArray shippedTemplate(const QString& name)

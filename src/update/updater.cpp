@@ -13,12 +13,7 @@ namespace dz::update {
 
 const QStringList& templateNames()
 {
-    static const QStringList names = {
-        QStringLiteral("LicenceBremia.fr3"),        QStringLiteral("PlayerBremia.fr3"),
-        QStringLiteral("LicenceSrpski.fr3"),        QStringLiteral("LicenceBremiaM.fr3"),
-        QStringLiteral("LicenceBremiaZ.fr3"),       QStringLiteral("LicenceBremiaSudije.fr3"),
-        QStringLiteral("LicenceBremiaTreneri.fr3"), QStringLiteral("LicenceBremiaZapisnik.fr3"),
-    };
+    static const QStringList names = reportTemplateNames();
     return names;
 }
 
