@@ -153,6 +153,9 @@ SubTabPage::SubTabPage(ui::Context& ctx, QWidget* parent) : QGroupBox(parent), m
 
 int SubTabPage::readList(int igracId, const QString& query, const QString& keyColumn)
 {
+    // A row edited in place is saved before the list is read again (another player chosen), as moving
+    // off the row saves it; a failed save has been shown to the user.
+    m_table->postPending();
     m_listPlayer = igracId;
     m_table->setQuery(query);
     const QVariant keep = m_keepKey;

@@ -210,6 +210,12 @@ QList<CellDelegate*> cellDelegates(QTableView* grid)
 }
 } // namespace
 
+bool RecordTable::postPending()
+{
+    commitOpenEditor();
+    return !editing() || post();
+}
+
 void RecordTable::commitOpenEditor()
 {
     if (!m_grid)

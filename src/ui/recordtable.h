@@ -46,6 +46,8 @@ class RecordTable : public Recordset {
     Q_OBJECT
 public:
     explicit RecordTable(Context& ctx, QObject* parent = nullptr);
+    // Saves a row being edited, a cell editor still open included; nothing happens without one.
+    bool postPending();
 
     // Table, key column and the columns typed in the grid; the statements follow from them.
     void setTable(const QString& table, const QString& key, const QStringList& editable);

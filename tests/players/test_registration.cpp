@@ -150,6 +150,7 @@ private slots:
     void medicalEnter();
     void earlierSeasonExaminationDrivesTheSignal();
     void medicalDatesEditedInPlace();
+    void dateEditedInPlaceKeptWhenAnotherPlayerIsChosen();
     void transferDirectionDecidesTheSignal_data();
     void transferDirectionDecidesTheSignal();
     void transferDialogKeepsItsFields();
@@ -454,6 +455,32 @@ void TestRegistration::medicalDatesEditedInPlace()
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT VaziDo FROM lekarskipregledi")).toDate(), QDate(2025, 7, 31));
     QVERIFY(f.prompter.shown().isEmpty());
     QVERIFY(p.loaded());
+}
+
+void TestRegistration::dateEditedInPlaceKeptWhenAnotherPlayerIsChosen()
+{
+    TabFixture f(QStringLiteral("reg_inplace_move"));
+    REQUIRE_FIXTURE(f)
+    QVERIFY(setUp(f));
+    QCOMPARE(f.testDb.exec(QStringLiteral("INSERT INTO lekarskipregledi (IgracID, SezonaID, Sposoban, VaziOd, VaziDo) "
+                                          "VALUES (1, 1, 1, '2025-01-01', '2025-06-30')")),
+             QString());
+    Players p(f);
+    QVERIFY(p.loaded());
+    p.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.tab));
+    p.choose(QStringLiteral("Ana"));
+    p.tab.subTabs()->setCurrentIndex(1);
+    QTableView* grid = p.tab.medicalPage()->grid();
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    grid->edit(grid->currentIndex());
+    auto* cell = grid->findChild<QDateEdit*>();
+    QVERIFY(cell);
+    cell->setDate(QDate(2025, 7, 31));
+    // The user picks another player straight from the registry list: the edited date is not lost.
+    p.choose(QStringLiteral("Bora"));
+    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT VaziDo FROM lekarskipregledi")).toDate(), QDate(2025, 7, 31));
+    QVERIFY(f.prompter.shown().isEmpty());
 }
 
 void TestRegistration::transferDirectionDecidesTheSignal_data()
