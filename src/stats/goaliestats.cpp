@@ -147,27 +147,15 @@ GoalieTable goalieTable(db::Database& db, const Filter& f, const QLocale& locale
                                        " ORDER BY k, side, Id"))
                : roster;
     progress.advance();
-    // Shots and goals per goalkeeper and slot, summed up to the first row with a missing figure (its
-    // shots still count when only its goals are missing).
-    QString slotSql;
-    for (int i = 0; i < 4; ++i) {
-        if (i)
-            slotSql += QStringLiteral(" UNION ALL ");
-        slotSql += QStringLiteral("SELECT od.IdGK%2 AS k, %1 AS slot, od.Id, od.GK%2Sutevi AS shots, od.GK%2Golovi AS goals"
-                                " FROM game_odbrane od WHERE od.IdGK%2 IS NOT NULL AND od.Trecina <> 'Total'")
-                     .arg(i)
-                     .arg(QLatin1String(SlotNames[i]));
-    }
+    // The shot rows of every slot in row-key order; each goalkeeper's slot sums stop at its first row
+    // with a missing figure (that row's shots still count when only its goals are missing). Summing
+    // here costs a fraction of a windowed statement over the four slots.
+    QString slotColumns;
+    for (const char* slot : SlotNames)
+        slotColumns += QStringLiteral(", od.IdGK%1, od.GK%1Sutevi, od.GK%1Golovi").arg(QLatin1String(slot));
     const db::Result saves =
-        sides ? db.run(QStringLiteral("WITH o AS (") + slotSql +
-                           QStringLiteral("), b AS (SELECT o.*, MIN(CASE WHEN o.shots IS NULL OR o.goals IS NULL"
-                                          " THEN o.Id END) OVER (PARTITION BY o.k, o.slot) AS firstBad FROM o)"
-                                          " SELECT k, slot,"
-                                          " CAST(COALESCE(SUM(CASE WHEN firstBad IS NULL OR Id <= firstBad THEN shots"
-                                          " END), 0) AS SIGNED) AS shots,"
-                                          " CAST(COALESCE(SUM(CASE WHEN firstBad IS NULL OR Id < firstBad THEN goals"
-                                          " END), 0) AS SIGNED) AS goals,"
-                                          " MAX(firstBad IS NOT NULL) AS bad FROM b GROUP BY k, slot"))
+        sides ? db.run(QStringLiteral("SELECT od.Id") + slotColumns +
+                       QStringLiteral(" FROM game_odbrane od WHERE od.Trecina <> 'Total' ORDER BY od.Id"))
               : sides;
     progress.advance();
     out.status = saves;
@@ -181,12 +169,24 @@ GoalieTable goalieTable(db::Database& db, const Filter& f, const QLocale& locale
             {sides.rows.value(i, 3), sides.rows.value(i, 4)});
     struct Slot {
         int shots = 0, goals = 0;
-        bool bad = false, present = false;
+        bool bad = false;
     };
     QHash<qlonglong, std::array<Slot, 4>> perSlot;
     for (int i = 0; i < saves.rows.rowCount(); ++i) {
-        Slot& s = perSlot[saves.rows.value(i, 0).toLongLong()][saves.rows.value(i, 1).toInt()];
-        s = {saves.rows.value(i, 2).toInt(), saves.rows.value(i, 3).toInt(), saves.rows.value(i, 4).toInt() != 0, true};
+        for (int k = 0; k < 4; ++k) {
+            const QVariant id = saves.rows.value(i, 1 + 3 * k);
+            if (id.isNull())
+                continue;
+            Slot& s = perSlot[id.toLongLong()][k];
+            if (s.bad)
+                continue;
+            const QVariant shots = saves.rows.value(i, 2 + 3 * k), goals = saves.rows.value(i, 3 + 3 * k);
+            s.shots += shots.toInt();
+            if (shots.isNull() || goals.isNull())
+                s.bad = true;
+            else
+                s.goals += goals.toInt();
+        }
     }
     for (int r = 0; r < roster.rows.rowCount(); ++r) {
         const QVariant id = roster.rows.value(r, 0);

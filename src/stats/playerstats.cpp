@@ -124,19 +124,22 @@ PlayerTables playerTablesReference(db::Database& db, const Filter& f, const Prog
 PlayerTables playerTables(db::Database& db, const Filter& f, const Progress& progress)
 {
     PlayerTables t = emptyTables();
-    // Goals and penalties are summed per player over the whole tables in one pass each (one grouped
-    // scan, no per-player lookups), then limited to the rostered players by joining the roster.
+    // Goals, first and second assists and penalty minutes are each counted per player over the whole
+    // table in one grouped pass along its player index (no per-player lookups), then limited to the
+    // rostered players by joining the roster.
     const QString sql =
         QStringLiteral("WITH r AS (") + rosterSelect(f, false) +
         QStringLiteral(
             ") SELECT r.IdIgrac, r.BrUtakmica, r.ImeIgrac, r.NazivEkipe,"
-            " CAST(COALESCE(g.G, 0) AS SIGNED) AS G, CAST(COALESCE(g.A1, 0) AS SIGNED) AS A1,"
-            " CAST(COALESCE(g.A2, 0) AS SIGNED) AS A2, CAST(COALESCE(k.Mins, 0) AS SIGNED) AS Mins"
-            " FROM r LEFT JOIN (SELECT x.pid, SUM(x.g) AS G, SUM(x.a1) AS A1, SUM(x.a2) AS A2 FROM ("
-            "   SELECT gg.IdS AS pid, 1 AS g, 0 AS a1, 0 AS a2 FROM game_golovi gg WHERE gg.IdS IS NOT NULL"
-            "   UNION ALL SELECT gg.IdA1, 0, 1, 0 FROM game_golovi gg WHERE gg.IdA1 IS NOT NULL"
-            "   UNION ALL SELECT gg.IdA2, 0, 0, 1 FROM game_golovi gg WHERE gg.IdA2 IS NOT NULL"
-            " ) x GROUP BY x.pid) g ON g.pid = r.IdIgrac"
+            " CAST(COALESCE(g.n, 0) AS SIGNED) AS G, CAST(COALESCE(a1.n, 0) AS SIGNED) AS A1,"
+            " CAST(COALESCE(a2.n, 0) AS SIGNED) AS A2, CAST(COALESCE(k.Mins, 0) AS SIGNED) AS Mins"
+            " FROM r"
+            " LEFT JOIN (SELECT IdS AS pid, COUNT(*) AS n FROM game_golovi WHERE IdS IS NOT NULL GROUP BY IdS) g"
+            "   ON g.pid = r.IdIgrac"
+            " LEFT JOIN (SELECT IdA1 AS pid, COUNT(*) AS n FROM game_golovi WHERE IdA1 IS NOT NULL GROUP BY IdA1) a1"
+            "   ON a1.pid = r.IdIgrac"
+            " LEFT JOIN (SELECT IdA2 AS pid, COUNT(*) AS n FROM game_golovi WHERE IdA2 IS NOT NULL GROUP BY IdA2) a2"
+            "   ON a2.pid = r.IdIgrac"
             " LEFT JOIN (SELECT kk.IdK AS pid, SUM(kk.`Min`) AS Mins FROM game_kazne kk"
             "   WHERE kk.IdK IS NOT NULL GROUP BY kk.IdK) k ON k.pid = r.IdIgrac"
             " ORDER BY r.IdIgrac");
