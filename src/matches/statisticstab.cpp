@@ -8,7 +8,7 @@
 #include "ui/spreadsheetexport.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+#include <QResizeEvent>
 #include <QValueAxis>
 
 namespace dz {
@@ -91,7 +92,9 @@ QVariant StatModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 namespace {
-// Bars of one field over the first rows of the table, in its current order.
+// Bars of one field over the first rows of the table, in its current order: horizontal, the first row at
+// the top, so that every name can be read in full beside its bar. The chart shows as many rows (up to
+// its limit) as leave each name a line of its own: a name squeezed below its line is drawn as "…".
 class StatChart : public QChartView {
 public:
     StatChart(StatModel* model, QString field, int rows, QWidget* parent)
@@ -100,21 +103,43 @@ public:
         setRenderHint(QPainter::Antialiasing);
         setMinimumWidth(360);
         chart()->legend()->hide();
+        chart()->setMargins(QMargins(4, 2, 8, 2));
+        chart()->setBackgroundRoundness(0);
         // One pair of axes for the chart's life: axes removed and added on every refill leave their old
         // labels drawn over the new ones.
         m_x = new QBarCategoryAxis(this);
-        m_x->setLabelsAngle(-60);
-        chart()->addAxis(m_x, Qt::AlignBottom);
+        QFont small = m_x->labelsFont();
+        small.setPixelSize(10);
+        m_x->setLabelsFont(small);
+        chart()->addAxis(m_x, Qt::AlignLeft);
         m_y = new QValueAxis(this);
         m_y->setLabelFormat(QStringLiteral("%.0f"));
-        chart()->addAxis(m_y, Qt::AlignLeft);
+        m_y->setLabelsFont(small);
+        chart()->addAxis(m_y, Qt::AlignBottom);
         connect(model, &QAbstractItemModel::modelReset, this, &StatChart::rebuild);
         rebuild();
     }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QChartView::resizeEvent(e);
+        if (shownRows() != m_shown)
+            rebuild();
+    }
+
 private:
+    // Room for the title and the value axis, and the height of one name's line.
+    static constexpr int Frame = 64, Line = 24;
+
+    int shownRows() const
+    {
+        return qBound(1, (height() - Frame) / Line, m_rows);
+    }
+
     void rebuild()
     {
+        m_shown = shownRows();
         QChart* c = chart();
         c->removeAllSeries();
         m_x->clear();
@@ -124,12 +149,17 @@ private:
         const int nameCol = qMax(t.fieldIndex(QStringLiteral("Ime Igraca")), t.fieldIndex(QStringLiteral("Ekipa")) *
                                                                                  (t.fieldIndex(QStringLiteral("Ime Igraca")) < 0));
         c->setTitle(m_field);
-        if (valueCol < 0)
+        // No rows, no scale: an empty chart shows its title only.
+        const bool any = valueCol >= 0 && !t.rows.empty();
+        m_x->setVisible(any);
+        m_y->setVisible(any);
+        if (!any)
             return;
+        // Categories run from the bottom up: the rows go in last first.
         auto* set = new QBarSet(m_field);
         QStringList names;
         double top = 0;
-        for (int r = 0; r < int(t.rows.size()) && r < m_rows; ++r) {
+        for (int r = qMin(int(t.rows.size()), m_shown) - 1; r >= 0; --r) {
             const QVariant& v = t.rows[r][valueCol];
             const double value = m_field == QLatin1String("Sav") ? stats::savePercentKey(v.toString()) : v.toDouble();
             *set << value;
@@ -137,18 +167,26 @@ private:
             QString name = nameCol >= 0 ? t.rows[r][nameCol].toString() : QString();
             names << (name.isEmpty() ? QStringLiteral("#%1").arg(r + 1) : name);
         }
-        auto* series = new QBarSeries;
+        auto* series = new QHorizontalBarSeries;
         series->append(set);
         c->addSeries(series);
         m_x->append(names);
         series->attachAxis(m_x);
-        m_y->setRange(0, top > 0 ? top * 1.1 : 1);
+        // Save percentages on their own scale; other figures on round numbers just above the highest.
+        if (m_field == QLatin1String("Sav")) {
+            m_y->setRange(0, 100);
+            m_y->setTickCount(6);
+        } else {
+            m_y->setRange(0, top > 0 ? top : 1);
+            m_y->applyNiceNumbers();
+        }
         series->attachAxis(m_y);
     }
 
     StatModel* m_model;
     QString m_field;
     int m_rows;
+    int m_shown = 0;
     QBarCategoryAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
 };
@@ -262,7 +300,7 @@ StatisticsTab::StatisticsTab(ui::Context& ctx, QWidget* parent) : ui::TabPage(ct
                                        "CBoxStatEkipaLiga", "BitBtnEkipaStat", m_teamName, m_teamSelection, m_teamLeague);
         layout->addLayout(bar);
         layout->addWidget(tableGroup(teams, QT_TR_NOOP("Igraci Poeni"), "DBGridStatEkipe", "BitBtn5", m_teams,
-                                     QStringLiteral("Points"), 30),
+                                     QStringLiteral("Points"), 20),
                           1);
         connect(button, &QPushButton::clicked, this, &StatisticsTab::searchTeams);
     }
@@ -366,7 +404,13 @@ std::vector<ui::ScreenshotScene> StatisticsTab::screenshotScenes()
              }},
             {QStringLiteral("teams"), [this]() -> QWidget* {
                  m_pages->setCurrentIndex(2);
-                 searchTeams();
+                 // The first selection with a standing to show.
+                 for (int i = 0; i < m_teamSelection->count(); ++i) {
+                     m_teamSelection->setCurrentIndex(i);
+                     searchTeams();
+                     if (m_teams->rowCount() > 0)
+                         break;
+                 }
                  return nullptr;
              }}};
 }

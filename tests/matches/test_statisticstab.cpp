@@ -2,7 +2,8 @@
 
 #include "matches/statisticstab.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+#include <algorithm>
 
 using namespace dz;
 using namespace dz::test;
@@ -62,11 +64,27 @@ QList<double> bars(QWidget* tab, const char* grid)
     auto* view = tab->findChild<QChartView*>(QLatin1String(grid) + QStringLiteral("Chart"));
     if (!view || view->chart()->series().isEmpty())
         return {};
-    auto* series = static_cast<QBarSeries*>(view->chart()->series().first());
+    auto* series = qobject_cast<QAbstractBarSeries*>(view->chart()->series().first());
+    if (!series)
+        return {};
+    // Horizontal bars are listed from the bottom up.
     QList<double> out;
-    for (int i = 0; i < series->barSets().first()->count(); ++i)
+    for (int i = series->barSets().first()->count() - 1; i >= 0; --i)
         out << series->barSets().first()->at(i);
     return out;
+}
+// The names beside the bars, top first.
+QStringList barNames(QWidget* tab, const char* grid)
+{
+    auto* view = tab->findChild<QChartView*>(QLatin1String(grid) + QStringLiteral("Chart"));
+    for (QAbstractAxis* axis : view ? view->chart()->axes(Qt::Vertical) : QList<QAbstractAxis*>{})
+        if (auto* names = qobject_cast<QBarCategoryAxis*>(axis))
+        {
+            QStringList topFirst = names->categories();
+            std::reverse(topFirst.begin(), topFirst.end());
+            return topFirst;
+        }
+    return {};
 }
 } // namespace
 
@@ -146,6 +164,14 @@ void TestStatisticsTab::searchTitleClickAndChart()
         for (int i = 0; i < chart.size(); ++i)
             QVERIFY2(qAbs(shown[i] - chart[i]) < 0.01, qPrintable(QString::number(shown[i])));
     }
+    // Every bar is named on the vertical axis, first row at the top, as the table shows it.
+    const stats::Table& shownTable = static_cast<StatModel*>(view->model())->table();
+    const int nameCol = shownTable.fieldIndex(grid == QLatin1String("DBGridStatEkipe") ? QStringLiteral("Ekipa")
+                                                                                        : QStringLiteral("Ime Igraca"));
+    QStringList names;
+    for (int r = 0; r < chart.size(); ++r)
+        names << shownTable.rows[r][nameCol].toString();
+    QCOMPARE(barNames(&tab, qPrintable(grid)), names);
     const int x = view->horizontalHeader()->sectionViewportPosition(col) + 5;
     QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
     QCOMPARE(column(view->model(), col), firstClick);
