@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QValueAxis>
 
 namespace dz {
@@ -124,17 +125,28 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QChartView::resizeEvent(e);
-        if (shownRows() != m_shown)
-            rebuild();
+        refit();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QChartView::showEvent(e);
+        refit();
     }
 
 private:
     // Room for the title and the value axis, and the height of one name's line.
     static constexpr int Frame = 64, Line = 24;
 
+    // A chart not shown yet has no height of its own: it holds all its rows until it is shown.
     int shownRows() const
     {
-        return qBound(1, (height() - Frame) / Line, m_rows);
+        return isVisible() ? qBound(1, (height() - Frame) / Line, m_rows) : m_rows;
+    }
+
+    void refit()
+    {
+        if (shownRows() != m_shown)
+            rebuild();
     }
 
     void rebuild()
