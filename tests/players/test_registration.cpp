@@ -149,8 +149,8 @@ private slots:
     void medicalEnter_data();
     void medicalEnter();
     void earlierSeasonExaminationDrivesTheSignal();
+    void medicalDatesEditedInPlace_data();
     void medicalDatesEditedInPlace();
-    void dateEditedInPlaceKeptWhenAnotherPlayerIsChosen();
     void transferDirectionDecidesTheSignal_data();
     void transferDirectionDecidesTheSignal();
     void transferDialogKeepsItsFields();
@@ -427,8 +427,17 @@ void TestRegistration::earlierSeasonExaminationDrivesTheSignal()
     QCOMPARE(p.signalsOf(QStringLiteral("Ana")).medical.text, QStringLiteral("OK"));
 }
 
+void TestRegistration::medicalDatesEditedInPlace_data()
+{
+    QTest::addColumn<bool>("chooseAnotherPlayer");
+    QTest::newRow("leaving the date column") << false;
+    // The user picks another player straight from the registry list: the edited date is not lost.
+    QTest::newRow("choosing another player") << true;
+}
+
 void TestRegistration::medicalDatesEditedInPlace()
 {
+    QFETCH(bool, chooseAnotherPlayer);
     TabFixture f(QStringLiteral("reg_inplace"));
     REQUIRE_FIXTURE(f)
     QVERIFY(setUp(f));
@@ -450,37 +459,13 @@ void TestRegistration::medicalDatesEditedInPlace()
     const QRect rect = grid->visualRect(grid->currentIndex());
     QCOMPARE(cell->geometry().topLeft(), rect.topLeft() + QPoint(2, 2));
     cell->setDate(QDate(2025, 7, 31));
-    // Leaving the date column writes the row.
-    grid->setCurrentIndex(grid->model()->index(0, 5));
+    if (chooseAnotherPlayer)
+        p.choose(QStringLiteral("Bora"));
+    else
+        grid->setCurrentIndex(grid->model()->index(0, 5)); // leaving the date column writes the row
     QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT VaziDo FROM lekarskipregledi")).toDate(), QDate(2025, 7, 31));
     QVERIFY(f.prompter.shown().isEmpty());
     QVERIFY(p.loaded());
-}
-
-void TestRegistration::dateEditedInPlaceKeptWhenAnotherPlayerIsChosen()
-{
-    TabFixture f(QStringLiteral("reg_inplace_move"));
-    REQUIRE_FIXTURE(f)
-    QVERIFY(setUp(f));
-    QCOMPARE(f.testDb.exec(QStringLiteral("INSERT INTO lekarskipregledi (IgracID, SezonaID, Sposoban, VaziOd, VaziDo) "
-                                          "VALUES (1, 1, 1, '2025-01-01', '2025-06-30')")),
-             QString());
-    Players p(f);
-    QVERIFY(p.loaded());
-    p.tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p.tab));
-    p.choose(QStringLiteral("Ana"));
-    p.tab.subTabs()->setCurrentIndex(1);
-    QTableView* grid = p.tab.medicalPage()->grid();
-    grid->setCurrentIndex(grid->model()->index(0, 4));
-    grid->edit(grid->currentIndex());
-    auto* cell = grid->findChild<QDateEdit*>();
-    QVERIFY(cell);
-    cell->setDate(QDate(2025, 7, 31));
-    // The user picks another player straight from the registry list: the edited date is not lost.
-    p.choose(QStringLiteral("Bora"));
-    QCOMPARE(f.testDb.scalar(QStringLiteral("SELECT VaziDo FROM lekarskipregledi")).toDate(), QDate(2025, 7, 31));
-    QVERIFY(f.prompter.shown().isEmpty());
 }
 
 void TestRegistration::transferDirectionDecidesTheSignal_data()
