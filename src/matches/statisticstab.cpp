@@ -8,7 +8,6 @@
 #include "ui/spreadsheetexport.h"
 
 #include <QBarCategoryAxis>
-#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -16,14 +15,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
-#include <QResizeEvent>
-#include <QShowEvent>
 #include <QValueAxis>
 
 namespace dz {
@@ -158,8 +158,10 @@ private:
         m_y->setRange(0, 1);
         const stats::Table& t = m_model->table();
         const int valueCol = t.fieldIndex(m_field);
-        const int nameCol = qMax(t.fieldIndex(QStringLiteral("Ime Igraca")), t.fieldIndex(QStringLiteral("Ekipa")) *
-                                                                                 (t.fieldIndex(QStringLiteral("Ime Igraca")) < 0));
+        // Players and goalkeepers are named by the player, the standings by the club.
+        int nameCol = t.fieldIndex(QStringLiteral("Ime Igraca"));
+        if (nameCol < 0)
+            nameCol = t.fieldIndex(QStringLiteral("Ekipa"));
         c->setTitle(m_field);
         // No rows, no scale: an empty chart shows its title only.
         const bool any = valueCol >= 0 && !t.rows.empty();

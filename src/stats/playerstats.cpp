@@ -127,22 +127,22 @@ PlayerTables playerTables(db::Database& db, const Filter& f, const Progress& pro
     // Goals, first and second assists and penalty minutes are each counted per player over the whole
     // table in one grouped pass along its player index (no per-player lookups), then limited to the
     // rostered players by joining the roster.
+    QString counts;
+    for (const char* column : {"IdS", "IdA1", "IdA2"})
+        counts += QStringLiteral(" LEFT JOIN (SELECT %1 AS pid, COUNT(*) AS n FROM game_golovi WHERE %1 IS NOT NULL"
+                                 " GROUP BY %1) c%1 ON c%1.pid = r.IdIgrac")
+                      .arg(QLatin1String(column));
     const QString sql =
         QStringLiteral("WITH r AS (") + rosterSelect(f, false) +
         QStringLiteral(
             ") SELECT r.IdIgrac, r.BrUtakmica, r.ImeIgrac, r.NazivEkipe,"
-            " CAST(COALESCE(g.n, 0) AS SIGNED) AS G, CAST(COALESCE(a1.n, 0) AS SIGNED) AS A1,"
-            " CAST(COALESCE(a2.n, 0) AS SIGNED) AS A2, CAST(COALESCE(k.Mins, 0) AS SIGNED) AS Mins"
-            " FROM r"
-            " LEFT JOIN (SELECT IdS AS pid, COUNT(*) AS n FROM game_golovi WHERE IdS IS NOT NULL GROUP BY IdS) g"
-            "   ON g.pid = r.IdIgrac"
-            " LEFT JOIN (SELECT IdA1 AS pid, COUNT(*) AS n FROM game_golovi WHERE IdA1 IS NOT NULL GROUP BY IdA1) a1"
-            "   ON a1.pid = r.IdIgrac"
-            " LEFT JOIN (SELECT IdA2 AS pid, COUNT(*) AS n FROM game_golovi WHERE IdA2 IS NOT NULL GROUP BY IdA2) a2"
-            "   ON a2.pid = r.IdIgrac"
-            " LEFT JOIN (SELECT kk.IdK AS pid, SUM(kk.`Min`) AS Mins FROM game_kazne kk"
-            "   WHERE kk.IdK IS NOT NULL GROUP BY kk.IdK) k ON k.pid = r.IdIgrac"
-            " ORDER BY r.IdIgrac");
+            " CAST(COALESCE(cIdS.n, 0) AS SIGNED) AS G, CAST(COALESCE(cIdA1.n, 0) AS SIGNED) AS A1,"
+            " CAST(COALESCE(cIdA2.n, 0) AS SIGNED) AS A2, CAST(COALESCE(k.Mins, 0) AS SIGNED) AS Mins"
+            " FROM r") +
+        counts +
+        QStringLiteral(" LEFT JOIN (SELECT kk.IdK AS pid, SUM(kk.`Min`) AS Mins FROM game_kazne kk"
+                       "   WHERE kk.IdK IS NOT NULL GROUP BY kk.IdK) k ON k.pid = r.IdIgrac"
+                       " ORDER BY r.IdIgrac");
     const db::Result res = db.run(sql, rosterParams(f));
     t.status = res;
     t.status.rows = {};
